@@ -1,0 +1,19 @@
+// Viandoli: help the frog reach the pond and the bunny reach its fruit.
+
+#include "app/menu.h"
+#include "app/windows.h"
+#include "forms/fonts.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    // The game ends when no window is loaded after a handler, not when the
+    // last window is hidden: a tour step unloads its window before showing
+    // the next one.
+    QApplication::setQuitOnLastWindowClosed(false);
+    forms::loadDesignFonts();
+    app::Windows windows;
+    windows.menu().show();
+    return QApplication::exec();
+}

@@ -1,0 +1,41 @@
+#pragma once
+// What the windows share: the list of window objects, the rule that the
+// program ends when no window is loaded after a handler has returned, and
+// the safe disposal of controls that a handler unloads under its own feet.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace forms {
+
+class Control;
+class Form;
+
+class Application {
+public:
+    static void registerForm(Form* form);
+    static void unregisterForm(Form* form);
+    static bool anyLoaded();
+
+    // Controls of an unloaded window stay alive until the event that unloaded
+    // them has been handled: a handler may unload its own window and go on.
+    static void retire(std::vector<std::unique_ptr<Control>> controls);
+
+    // Called when the last window is gone; the default quits the event loop.
+    static void setQuitHandler(std::function<void()> handler);
+
+    // Wraps the handling of one input event.
+    class Dispatch {
+    public:
+        Dispatch();
+        ~Dispatch();
+        Dispatch(const Dispatch&) = delete;
+        Dispatch& operator=(const Dispatch&) = delete;
+    };
+
+private:
+    static void settle(bool checkQuit);
+};
+
+} // namespace forms

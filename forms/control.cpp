@@ -1,0 +1,88 @@
+#include "control.h"
+
+#include "form.h"
+
+namespace forms {
+
+Control::Control(Form& owner, QString name, ControlKind kind, TwipRect rect)
+    : owner_(owner), name_(std::move(name)), kind_(kind), rect_(rect) {}
+
+void Control::changed() { owner_.repaint(rect_); }
+
+void Control::moveTo(const TwipRect& r) {
+    if (r == rect_) return;
+    owner_.repaint(rect_);
+    rect_ = r;
+    owner_.repaint(rect_);
+}
+
+void Control::setVisible(bool v) {
+    if (v == visible_) return;
+    visible_ = v;
+    changed();
+}
+
+void Control::setEnabled(bool v) {
+    if (v == enabled_) return;
+    enabled_ = v;
+    changed();
+}
+
+void Control::setCaption(const QString& text) {
+    if (text == caption_) return;
+    caption_ = text;
+    changed();
+}
+
+void Control::setFont(const FontSpec& font) {
+    font_ = font;
+    changed();
+}
+
+void Control::setForeColor(BgrColor c) {
+    if (c == foreColor_) return;
+    foreColor_ = c;
+    changed();
+}
+
+void Control::setBackColor(BgrColor c) {
+    if (c == backColor_) return;
+    backColor_ = c;
+    changed();
+}
+
+void Control::setTransparent(bool t) {
+    if (t == transparent_) return;
+    transparent_ = t;
+    changed();
+}
+
+void Control::setAlignment(Alignment a) {
+    if (a == alignment_) return;
+    alignment_ = a;
+    changed();
+}
+
+void Control::setBorderStyle(int style) {
+    if (style == borderStyle_) return;
+    borderStyle_ = style;
+    changed();
+}
+
+void Control::setPicture(const Picture* p) {
+    if (p == picture_) return;
+    picture_ = p;
+    changed();
+}
+
+void Control::setStretch(bool s) {
+    if (s == stretch_) return;
+    stretch_ = s;
+    changed();
+}
+
+void Control::drag(int action) {
+    if (action == 1) owner_.beginDrag(*this);
+}
+
+} // namespace forms

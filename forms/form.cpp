@@ -1,0 +1,314 @@
+#include "form.h"
+
+#include "application.h"
+#include "form_widget.h"
+#include "picture.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+
+namespace forms {
+
+Form::Form(QString name) : name_(std::move(name)) { Application::registerForm(this); }
+
+Form::~Form() {
+    if (widget_) {
+        widget_->detach();
+        delete widget_;
+    }
+    Application::unregisterForm(this);
+}
+
+QWidget* Form::widget() const { return widget_; }
+
+void Form::show() {
+    if (!loaded_) load();
+    if (!loaded_ || !widget_) return; // the load handler unloaded the window again
+    widget_->show();
+    widget_->activateWindow();
+}
+
+void Form::load() {
+    window_ = WindowDesign{};
+    controls_.clear();
+    enabled_ = true;
+    design();
+    loaded_ = true;
+
+    const QSize size(twipsToPixels(window_.clientWidth), twipsToPixels(window_.clientHeight));
+    widget_ = new FormWidget(*this, size, window_.controlBox);
+    widget_->setWindowTitle(window_.caption);
+    widget_->setCursor(Qt::ArrowCursor);
+    shownPointer_ = nullptr;
+    pointerIsCustom_ = false;
+    if (window_.startUpPosition == StartUpPosition::CenterOwner ||
+        window_.startUpPosition == StartUpPosition::CenterScreen) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            widget_->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+        }
+    }
+    Form_Load();
+}
+
+void Form::unload() {
+    if (!loaded_) return;
+    Form_Unload();
+    loaded_ = false;
+    dragSource_ = dragOver_ = nullptr;
+    pressed_ = nullptr;
+    pressedOnWindow_ = false;
+    printed_.clear();
+    if (widget_) {
+        widget_->detach();
+        widget_->hide();
+        widget_->deleteLater();
+        widget_ = nullptr;
+    }
+    Application::retire(std::move(controls_));
+    controls_.clear();
+}
+
+void Form::setEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (widget_) widget_->setEnabled(enabled);
+}
+
+void Form::setCaption(const QString& caption) {
+    window_.caption = caption;
+    if (widget_) widget_->setWindowTitle(caption);
+}
+
+Control& Form::addLabel(const QString& name, TwipRect rect) {
+    controls_.push_back(std::make_unique<Control>(*this, name, ControlKind::Label, rect));
+    return *controls_.back();
+}
+
+Control& Form::addPicture(const QString& name, TwipRect rect) {
+    controls_.push_back(std::make_unique<Control>(*this, name, ControlKind::Picture, rect));
+    return *controls_.back();
+}
+
+void Form::restack(const std::vector<QString>& order) {
+    std::vector<std::unique_ptr<Control>> sorted;
+    sorted.reserve(controls_.size());
+    for (const QString& name : order)
+        for (auto& c : controls_)
+            if (c && c->name() == name) {
+                sorted.push_back(std::move(c));
+                break;
+            }
+    for (auto& c : controls_)
+        if (c) sorted.push_back(std::move(c));
+    controls_ = std::move(sorted);
+}
+
+Control* Form::find(const QString& name) const {
+    for (const auto& c : controls_)
+        if (c->name() == name) return c.get();
+    return nullptr;
+}
+
+Control* Form::controlAt(int x, int y) const {
+    for (const auto& c : controls_)
+        if (c->visible() && c->rect().contains(x, y)) return c.get();
+    return nullptr;
+}
+
+bool Form::insideClient(int x, int y) const {
+    return x >= 0 && y >= 0 && x < window_.clientWidth && y < window_.clientHeight;
+}
+
+void Form::printLine(const QString& text) {
+    printed_.append(text);
+    if (widget_) widget_->update();
+}
+
+void Form::repaint(const TwipRect& rect) {
+    if (widget_) widget_->update(rect.toPixels().adjusted(-1, -1, 1, 1));
+}
+
+// --- the pointer -----------------------------------------------------------
+
+void Form::beginDrag(Control& source) {
+    if (!loaded_) return;
+    dragSource_ = &source;
+    dragOver_ = nullptr;
+    dragButton_ = currentButton_ ? currentButton_ : int(LeftButton);
+    if (widget_) {
+        const Picture* icon = source.dragIcon();
+        widget_->setCursor(icon ? icon->cursor() : QCursor(Qt::DragMoveCursor));
+        shownPointer_ = icon;
+        pointerIsCustom_ = true;
+    }
+}
+
+void Form::endDrag() {
+    dragSource_ = dragOver_ = nullptr;
+    dragButton_ = 0;
+    pointerIsCustom_ = true; // force the next move to choose a pointer again
+    shownPointer_ = nullptr;
+}
+
+void Form::updateCursor(const Control* under) {
+    if (!widget_) return;
+    const Picture* wanted = nullptr;
+    if (under && under->mousePointer() == MousePointer::Custom) wanted = under->mouseIcon();
+    if (wanted == shownPointer_ && pointerIsCustom_ == (wanted != nullptr)) return;
+    shownPointer_ = wanted;
+    pointerIsCustom_ = wanted != nullptr;
+    widget_->setCursor(wanted ? wanted->cursor() : QCursor(Qt::ArrowCursor));
+}
+
+void Form::pointerPressed(QPointF pos, int buttonBit, int shift) {
+    if (!loaded_ || !enabled_ || dragSource_) return; // presses during a drag change nothing
+    const int x = pixelsToTwips(pos.x()), y = pixelsToTwips(pos.y());
+    Control* target = controlAt(x, y);
+    pressed_ = target;
+    pressedOnWindow_ = target == nullptr;
+    pressedButton_ = buttonBit;
+    currentButton_ = buttonBit;
+    if (target) {
+        if (target->enabled() && target->onMouseDown)
+            target->onMouseDown({short(buttonBit), short(shift), float(x - target->left()),
+                                 float(y - target->top())});
+    } else {
+        Form_MouseDown({short(buttonBit), short(shift), float(x), float(y)});
+    }
+    currentButton_ = 0;
+}
+
+void Form::pointerReleased(QPointF pos, int buttonBit, int shift) {
+    (void)shift;
+    if (!loaded_) return;
+    const int x = pixelsToTwips(pos.x()), y = pixelsToTwips(pos.y());
+    if (dragSource_) {
+        if (buttonBit != dragButton_) return;
+        Control& source = *dragSource_;
+        endDrag();
+        pressed_ = nullptr;
+        pressedOnWindow_ = false;
+        if (widget_) widget_->setCursor(Qt::ArrowCursor);
+        if (!insideClient(x, y)) return; // released outside the window: no drop
+        if (Control* target = controlAt(x, y)) {
+            if (target->onDragDrop)
+                target->onDragDrop(source, float(x - target->left()), float(y - target->top()));
+        } else {
+            Form_DragDrop(source, float(x), float(y));
+        }
+        return;
+    }
+    if (!enabled_ || buttonBit != pressedButton_) return;
+    Control* pressed = pressed_;
+    const bool onWindow = pressedOnWindow_;
+    pressed_ = nullptr;
+    pressedOnWindow_ = false;
+    pressedButton_ = 0;
+    if (buttonBit == MiddleButton || !insideClient(x, y)) return;
+    Control* target = controlAt(x, y);
+    if (target && target == pressed) {
+        if (target->enabled() && target->onClick) target->onClick();
+    } else if (!target && onWindow) {
+        Form_Click();
+    }
+}
+
+void Form::pointerMoved(QPointF pos, int buttons, int shift) {
+    if (!loaded_) return;
+    const int x = pixelsToTwips(pos.x()), y = pixelsToTwips(pos.y());
+    Control* target = insideClient(x, y) ? controlAt(x, y) : nullptr;
+    if (dragSource_) {
+        Control& source = *dragSource_;
+        if (target != dragOver_) {
+            if (Control* left = dragOver_; left && left->onDragOver)
+                left->onDragOver(source, float(x - left->left()), float(y - left->top()),
+                                 DragLeave);
+            dragOver_ = target;
+            if (target && target->onDragOver)
+                target->onDragOver(source, float(x - target->left()), float(y - target->top()),
+                                   DragEnter);
+        } else if (target && target->onDragOver) {
+            target->onDragOver(source, float(x - target->left()), float(y - target->top()),
+                               DragOverState);
+        }
+        return;
+    }
+    if (!enabled_ || !insideClient(x, y)) return;
+    updateCursor(target);
+    const short b = short(buttons), s = short(shift);
+    if (target) {
+        if (target->onMouseMove)
+            target->onMouseMove({b, s, float(x - target->left()), float(y - target->top())});
+    } else {
+        Form_MouseMove({b, s, float(x), float(y)});
+    }
+}
+
+void Form::closeRequested() { unload(); }
+
+// --- painting --------------------------------------------------------------
+
+namespace {
+
+int qtAlignment(Alignment a) {
+    switch (a) {
+    case Alignment::Right: return Qt::AlignRight;
+    case Alignment::Center: return Qt::AlignHCenter;
+    default: return Qt::AlignLeft;
+    }
+}
+
+void paintLabel(QPainter& p, const Control& c) {
+    const QRect r = c.rect().toPixels();
+    if (!c.transparent()) p.fillRect(r, toQColor(c.backColor()));
+    if (!c.caption().isEmpty()) {
+        p.setFont(makeFont(c.font()));
+        p.setPen(c.enabled() ? toQColor(c.foreColor()) : QColor(128, 128, 128));
+        p.drawText(r, qtAlignment(c.alignment()) | Qt::AlignTop | Qt::TextWordWrap, c.caption());
+    }
+    if (c.borderStyle() == 1) {
+        p.setPen(Qt::black);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+    }
+}
+
+void paintPicture(QPainter& p, const Control& c) {
+    if (!c.picture()) return;
+    const QRect r = c.rect().toPixels();
+    const QPixmap& pm = c.picture()->pixmap();
+    if (c.stretch()) {
+        p.drawPixmap(r, pm);
+    } else {
+        p.drawPixmap(r.topLeft(), pm,
+                     QRect(0, 0, std::min(r.width(), pm.width()), std::min(r.height(), pm.height())));
+    }
+}
+
+} // namespace
+
+void Form::paint(QPainter& p, const QRect& dirty) const {
+    p.fillRect(dirty, toQColor(window_.backColor));
+    if (window_.picture) p.drawPixmap(0, 0, window_.picture->pixmap());
+    if (!printed_.isEmpty()) {
+        p.setFont(makeFont(window_.font));
+        p.setPen(Qt::black);
+        const int lineHeight = p.fontMetrics().height();
+        int y = 0;
+        for (const QString& line : printed_) {
+            p.drawText(0, y + p.fontMetrics().ascent(), line);
+            y += lineHeight;
+        }
+    }
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+        const Control& c = **it;
+        if (!c.visible() || !c.rect().toPixels().intersects(dirty)) continue;
+        if (c.kind() == ControlKind::Label)
+            paintLabel(p, c);
+        else
+            paintPicture(p, c);
+    }
+}
+
+} // namespace forms

@@ -1,0 +1,139 @@
+#pragma once
+// A window of the game: its design (client area in twips, colours, caption,
+// controls in stacking order) and the one place that turns the pointer into
+// events for its controls: hit-testing, clicks, mouse-down and mouse-move,
+// and the manual drag with its drag-over and drop.
+//
+// A Form object lives for the whole run. Loading builds its controls in their
+// design state and runs Form_Load; unloading destroys the controls and the
+// on-screen window, while the object and its state stay.
+
+#include "control.h"
+#include "units.h"
+
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+class QPainter;
+class QWidget;
+
+namespace forms {
+
+class FormWidget;
+class Picture;
+
+enum class StartUpPosition { Manual = 0, CenterOwner = 1, CenterScreen = 2, WindowsDefault = 3 };
+
+struct WindowDesign {
+    QString caption;
+    int clientWidth = 0; // twips
+    int clientHeight = 0;
+    BgrColor backColor = 0xC0C0C0;
+    const Picture* picture = nullptr; // drawn at natural size from the top-left corner
+    bool controlBox = true;           // a close box; there is never a minimise or maximise
+    StartUpPosition startUpPosition = StartUpPosition::CenterOwner;
+    FontSpec font;                    // the window's own font, used by printLine
+};
+
+class Form {
+public:
+    explicit Form(QString name);
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    const QString& name() const { return name_; }
+
+    // Shows the window, loading it first if it is not loaded.
+    void show();
+    // Destroys the controls and the on-screen window; the object stays.
+    void unload();
+    bool loaded() const { return loaded_; }
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+
+    const QString& caption() const { return window_.caption; }
+    void setCaption(const QString& caption);
+    int clientWidth() const { return window_.clientWidth; }
+    int clientHeight() const { return window_.clientHeight; }
+    BgrColor backColor() const { return window_.backColor; }
+
+    // The controls in stacking order, the topmost first (empty while unloaded).
+    const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+    Control* find(const QString& name) const;
+    // The topmost visible control whose rectangle holds the point, or nullptr
+    // where the window itself lies.
+    Control* controlAt(int x, int y) const;
+
+    // Writes a line of text at the window's print position, as the window's
+    // font; the lines go when the window unloads.
+    void printLine(const QString& text);
+    const QStringList& printedLines() const { return printed_; }
+
+    // The on-screen window while loaded, else nullptr.
+    QWidget* widget() const;
+
+    // The drag under way in this window, if any.
+    Control* dragSource() const { return dragSource_; }
+
+    // Used by controls.
+    void repaint(const TwipRect& rect);
+    void beginDrag(Control& source);
+
+    // Used by the on-screen window: the pointer in pixels of the client area.
+    void pointerPressed(QPointF pos, int buttonBit, int shift);
+    void pointerReleased(QPointF pos, int buttonBit, int shift);
+    void pointerMoved(QPointF pos, int buttons, int shift);
+    void closeRequested();
+    void paint(QPainter& painter, const QRect& dirty) const;
+
+protected:
+    // Builds the design state: the window's properties and its controls, added
+    // from the top of the stacking order down.
+    virtual void design() = 0;
+    WindowDesign& window() { return window_; }
+    Control& addLabel(const QString& name, TwipRect rect);
+    Control& addPicture(const QString& name, TwipRect rect);
+    // Puts the controls into the design's stacking order, the topmost first.
+    // Controls the order does not name go below every named one.
+    void restack(const std::vector<QString>& order);
+
+    // The window's own handlers; the defaults do nothing.
+    virtual void Form_Load() {}
+    virtual void Form_Unload() {}
+    virtual void Form_Click() {}
+    virtual void Form_MouseDown(const MouseArgs&) {}
+    virtual void Form_MouseMove(const MouseArgs&) {}
+    virtual void Form_DragDrop(Control& /*source*/, float /*x*/, float /*y*/) {}
+
+private:
+    void load();
+    void endDrag();
+    void updateCursor(const Control* under);
+    bool insideClient(int x, int y) const;
+
+    QString name_;
+    WindowDesign window_;
+    std::vector<std::unique_ptr<Control>> controls_;
+    bool loaded_ = false;
+    bool enabled_ = true;
+    FormWidget* widget_ = nullptr;
+    QStringList printed_;
+
+    // Pointer state.
+    Control* pressed_ = nullptr;
+    bool pressedOnWindow_ = false;
+    int pressedButton_ = 0;
+    int currentButton_ = 0;
+    Control* dragSource_ = nullptr;
+    Control* dragOver_ = nullptr;
+    int dragButton_ = 0;
+    const Picture* shownPointer_ = nullptr;
+    bool pointerIsCustom_ = false;
+};
+
+} // namespace forms

@@ -1,0 +1,37 @@
+#include "levels.h"
+
+#include "level/level_window.h"
+#include "levels/frog/frog_levels.h"
+
+#include <array>
+#include <optional>
+
+namespace levels {
+namespace {
+
+using level::LevelDesign;
+
+// The levels in the game, by number.
+const std::array<std::optional<LevelDesign>, 23>& all() {
+    static const std::array<std::optional<LevelDesign>, 23> designs = [] {
+        std::array<std::optional<LevelDesign>, 23> d{};
+        d[1] = frogLevel1();
+        return d;
+    }();
+    return designs;
+}
+
+} // namespace
+
+const LevelDesign* design(int level) {
+    if (level < 1 || level > 22 || !all()[level]) return nullptr;
+    return &*all()[level];
+}
+
+std::unique_ptr<forms::Form> makeWindow(int level) {
+    const LevelDesign* d = design(level);
+    if (!d) return nullptr;
+    return std::make_unique<level::LevelWindow>(*d);
+}
+
+} // namespace levels

@@ -1,0 +1,212 @@
+// The form toolkit on a small window of its own: which control the pointer is
+// on, what reaches it, and how a manual drag and the end of the program go.
+
+#include "driver.h"
+#include "forms/application.h"
+#include "forms/form.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <QWidget>
+#include <QtTest>
+
+using forms::Control;
+using testing::Mouse;
+
+namespace {
+
+// Three controls: "top" overlaps "under" on x 1500..2999; "mute" has no handlers.
+//   under: 0..2999 x 0..1499   top: 1500..4499 x 0..1499   mute: 0..1499 x 3000..4499
+class Playground : public forms::Form {
+public:
+    Playground() : forms::Form(QStringLiteral("Playground")) {}
+
+    QStringList log;
+    bool dragOnPress = false;
+
+protected:
+    void design() override {
+        window().clientWidth = 6000;
+        window().clientHeight = 6000;
+        window().backColor = 0xFFFFFF;
+        for (const char* name : {"top", "under"}) {
+            const bool top = QByteArray(name) == "top";
+            Control& c = addLabel(QString::fromLatin1(name),
+                                  {top ? 1500 : 0, 0, 3000, 1500});
+            const QString n = c.name();
+            c.onClick = [this, n] { log << n + QStringLiteral(" click"); };
+            c.onMouseDown = [this, n, &c](const forms::MouseArgs& a) {
+                log << QStringLiteral("%1 down %2").arg(n).arg(a.Button);
+                if (dragOnPress) c.drag(1);
+            };
+            c.onMouseMove = [this, n](const forms::MouseArgs&) { log << n + " move"; };
+            c.onDragOver = [this, n](Control&, float, float, int state) {
+                log << QStringLiteral("%1 over %2").arg(n).arg(state);
+            };
+            c.onDragDrop = [this, n](Control& source, float, float) {
+                log << QStringLiteral("%1 drop %2").arg(n, source.name());
+            };
+        }
+        addLabel(QStringLiteral("mute"), {0, 3000, 1500, 1500});
+    }
+    void Form_Click() override { log << "window click"; }
+    void Form_MouseMove(const forms::MouseArgs&) override { log << "window move"; }
+    void Form_DragDrop(Control& source, float, float) override {
+        log << "window drop " + source.name();
+    }
+};
+
+} // namespace
+
+class FormsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        ends = 0;
+        forms::Application::setQuitHandler([this] { ++ends; });
+        form = std::make_unique<Playground>();
+        form->show();
+    }
+    void cleanup() {
+        form.reset();
+        forms::Application::setQuitHandler([] {});
+    }
+
+    void events_go_to_the_topmost_control_data() {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("overlap goes to the upper") << 2000 << 700 << "top click";
+        QTest::newRow("lower control alone") << 700 << 700 << "under click";
+        QTest::newRow("nothing there: the window") << 5000 << 5000 << "window click";
+        QTest::newRow("no handler swallows it") << 700 << 3700 << "";
+        QTest::newRow("right edge is outside") << 4500 << 700 << "window click";
+    }
+    void events_go_to_the_topmost_control() {
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(QString, expected);
+        mouse.click(*form, {x, y});
+        const QStringList clicks = form->log.filter("click");
+        QCOMPARE(clicks.join(','), expected);
+    }
+
+    void hidden_and_disabled_controls() {
+        form->find("top")->setVisible(false);
+        mouse.click(*form, {2000, 700});
+        QCOMPARE(form->log.filter("click"), QStringList{"under click"});
+        form->log.clear();
+        form->find("under")->setEnabled(false);
+        mouse.click(*form, {2000, 700});
+        mouse.press(*form, {2000, 700}, Qt::RightButton);
+        QVERIFY(form->log.filter("under").filter(QRegularExpression("click|down")).isEmpty());
+    }
+
+    void clicks_need_press_and_release_on_one_control() {
+        mouse.press(*form, {700, 700});
+        mouse.release(*form, {2000, 700});
+        QVERIFY(form->log.filter("click").isEmpty());
+        mouse.click(*form, {700, 700}, Qt::RightButton);
+        mouse.click(*form, {700, 700}, Qt::MiddleButton);
+        QCOMPARE(form->log.filter("click"), QStringList{"under click"});
+        QCOMPARE(form->log.filter("down"),
+                 (QStringList{"under down 1", "under down 2", "under down 4"}));
+        form->log.clear();
+        mouse.doubleClick(*form, {700, 700});
+        QCOMPARE(form->log.filter("click").size(), 2);
+    }
+
+    void mouse_moves_go_where_the_pointer_is() {
+        mouse.move(*form, {700, 700});
+        mouse.move(*form, {2000, 700});
+        mouse.move(*form, {5000, 5000});
+        QCOMPARE(form->log, (QStringList{"under move", "top move", "window move"}));
+    }
+
+    void a_drag_sends_enter_over_leave_and_one_drop() {
+        form->dragOnPress = true;
+        mouse.press(*form, {700, 700});
+        QCOMPARE(form->dragSource(), form->find("under"));
+        form->find("under")->setVisible(false); // hiding the source does not end the drag
+        form->log.clear();
+        mouse.move(*form, {2000, 600});
+        mouse.move(*form, {2100, 600});
+        mouse.move(*form, {5000, 5000});
+        mouse.move(*form, {2000, 600});
+        mouse.release(*form, {2000, 600});
+        QCOMPARE(form->log, (QStringList{"top over 0", "top over 2", "top over 1", "top over 0",
+                                         "top drop under"}));
+        QVERIFY(!form->dragSource());
+    }
+
+    void a_drop_where_no_control_lies_goes_to_the_window() {
+        form->dragOnPress = true;
+        mouse.press(*form, {700, 700});
+        mouse.release(*form, {5000, 5000});
+        QCOMPARE(form->log.last(), QStringLiteral("window drop under"));
+    }
+
+    void a_release_outside_the_window_drops_nothing() {
+        form->dragOnPress = true;
+        mouse.press(*form, {700, 700});
+        mouse.move(*form, {7000, 700});
+        mouse.release(*form, {7000, 700});
+        QVERIFY(form->log.filter("drop").isEmpty());
+        QVERIFY(!form->dragSource());
+    }
+
+    void other_buttons_during_a_drag_change_nothing() {
+        form->dragOnPress = true;
+        mouse.press(*form, {700, 700});
+        mouse.press(*form, {2000, 700}, Qt::RightButton);
+        mouse.release(*form, {2000, 700}, Qt::RightButton);
+        QVERIFY(form->dragSource());
+        QCOMPARE(form->log.filter("down").size(), 1);
+        mouse.release(*form, {2000, 700});
+        QCOMPARE(form->log.filter("drop"), QStringList{"top drop under"});
+    }
+
+    void closing_in_the_middle_of_a_drag() {
+        form->dragOnPress = true;
+        mouse.press(*form, {700, 700});
+        form->widget()->close();
+        QVERIFY(!form->loaded());
+        QVERIFY(!form->dragSource());
+        QCOMPARE(ends, 1); // no window is left: the program ends
+        form->show();      // loads again, in its design state
+        QVERIFY(form->find("under")->visible());
+    }
+
+    void the_program_ends_only_after_a_handler_returns() {
+        Playground second;
+        // A handler that unloads its window and then shows another: the moment
+        // between the two must not end the program.
+        form->find("top")->onClick = [this, &second] {
+            form->unload();
+            second.show();
+        };
+        mouse.click(*form, {2000, 700});
+        QCOMPARE(ends, 0);
+        QVERIFY(second.loaded());
+        second.widget()->close();
+        QCOMPARE(ends, 1);
+    }
+
+    void unloading_keeps_the_object_and_clears_printed_lines() {
+        form->printLine(QStringLiteral("ciao"));
+        QCOMPARE(form->printedLines(), QStringList{"ciao"});
+        form->unload();
+        QVERIFY(form->printedLines().isEmpty());
+        QVERIFY(form->controls().empty());
+        QVERIFY(!form->widget());
+    }
+
+private:
+    std::unique_ptr<Playground> form;
+    Mouse mouse;
+    int ends = 0;
+};
+
+QTEST_MAIN(FormsTest)
+#include "test_forms.moc"
