@@ -71,10 +71,12 @@ protected:
     forms::Control& newLabel(int n, forms::TwipRect rect);
     forms::Control& newImage(int n, forms::TwipRect rect);
 
+    // The check of the painted cells that a drop on the goal runs.
+    void pathCheck();
+
     LevelDesign design_;
 
 private:
-    void pathCheck();
 
     std::array<forms::Control*, 126> labels_{};
     std::array<forms::Control*, 11> images_{};
