@@ -56,11 +56,12 @@ void Form23::design() {
     };
 
     // From the top of the stacking order down.
-    forms::Control& instructions = text("Label9", {4920, 3720, 2055, 375},
-                                        QStringLiteral("ISTRUZIONI"), tahoma(14.25), kRed);
+    forms::Control& instructions =
+        text("Label9", {4920, 3720, 2055, 375}, QStringLiteral("ISTRUZIONI"), tahoma(14.25), kRed);
     pointingHand(instructions);
     instructions.onClick = [this] { Label9_Click(); };
-    forms::Control& info = picture("Image10", {10440, 7440, 1230, 960}, assets::Art::InfoSign, false);
+    forms::Control& info =
+        picture("Image10", {10440, 7440, 1230, 960}, assets::Art::InfoSign, false);
     pointingHand(info);
     info.onClick = [this] { Image10_Click(); };
     picture("Image9", {7560, 5040, 735, 915}, assets::Art::Strawberries, true);
@@ -100,7 +101,8 @@ void Form23::design() {
 }
 
 void Form23::Form_Load() {
-    for (int k = 1; k <= 22; ++k) livelli[k] = levelWindow(k);
+    for (int k = 1; k <= 22; ++k)
+        livelli[k] = levelWindow(k);
     Module1::contatore = 0;
     seedFromClock();
     drawTourOrder();

@@ -14,9 +14,9 @@ namespace app {
 
 namespace Module1 {
 extern float contatore; // steps taken since the menu last loaded; 0 = none
-extern float estratto1, estratto2, estratto3, estratto4, estratto5, estratto6, estratto7,
-    estratto8, estratto9, estratto10;          // the last number drawn for each slot
-extern std::array<float, 11> ordinecasuale;    // slots 1..10: the tour's levels; slot 0 stays 0
+extern float estratto1, estratto2, estratto3, estratto4, estratto5, estratto6, estratto7, estratto8,
+    estratto9, estratto10;                  // the last number drawn for each slot
+extern std::array<float, 11> ordinecasuale; // slots 1..10: the tour's levels; slot 0 stays 0
 } // namespace Module1
 
 // Back to the state at program start: everything 0.

@@ -22,9 +22,9 @@ Windows::Windows() {
 Windows::~Windows() {
     for (auto& w : levels_)
         if (w) w->unload();
-    for (forms::Form* f : {static_cast<forms::Form*>(menu_.get()),
-                           static_cast<forms::Form*>(credits_.get()),
-                           static_cast<forms::Form*>(instructions_.get())})
+    for (forms::Form* f :
+         {static_cast<forms::Form*>(menu_.get()), static_cast<forms::Form*>(credits_.get()),
+          static_cast<forms::Form*>(instructions_.get())})
         if (f) f->unload();
     levels_ = {};
     menu_.reset();
@@ -59,8 +59,12 @@ Windows& windows() {
     return *current;
 }
 
-forms::Form* levelWindow(int k) { return windows().level(k); }
+forms::Form* levelWindow(int k) {
+    return windows().level(k);
+}
 
-forms::Form& menuWindow() { return windows().menu(); }
+forms::Form& menuWindow() {
+    return windows().menu();
+}
 
 } // namespace app

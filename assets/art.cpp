@@ -59,8 +59,8 @@ const forms::Picture& picture(Art art) {
         std::vector<forms::Picture> all;
         all.reserve(kFiles.size());
         for (const ArtFile& f : kFiles)
-            all.emplace_back(QSize(f.width, f.height), [f] { return render(f); },
-                             QPoint(f.hotX, f.hotY));
+            all.emplace_back(
+                QSize(f.width, f.height), [f] { return render(f); }, QPoint(f.hotX, f.hotY));
         return all;
     }();
     return pictures[static_cast<std::size_t>(art)];

@@ -41,8 +41,7 @@ void loadDesignFonts() {
 
 QFont makeFont(const FontSpec& spec) {
     loadDesignFonts();
-    const QString family =
-        faces().family.value(spec.name, QStringLiteral("DejaVu Sans"));
+    const QString family = faces().family.value(spec.name, QStringLiteral("DejaVu Sans"));
     QFont font(family);
     font.setPixelSize(std::max(1, int(std::lround(spec.points * 96.0 / 72.0))));
     font.setBold(spec.bold);

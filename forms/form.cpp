@@ -10,7 +10,9 @@
 
 namespace forms {
 
-Form::Form(QString name) : name_(std::move(name)) { Application::registerForm(this); }
+Form::Form(QString name) : name_(std::move(name)) {
+    Application::registerForm(this);
+}
 
 Form::~Form() {
     if (widget_) {
@@ -20,7 +22,9 @@ Form::~Form() {
     Application::unregisterForm(this);
 }
 
-QWidget* Form::widget() const { return widget_; }
+QWidget* Form::widget() const {
+    return widget_;
+}
 
 void Form::show() {
     if (!loaded_) load();
@@ -245,7 +249,9 @@ void Form::pointerMoved(QPointF pos, int buttons, int shift) {
     }
 }
 
-void Form::closeRequested() { unload(); }
+void Form::closeRequested() {
+    unload();
+}
 
 // --- painting --------------------------------------------------------------
 
@@ -253,9 +259,12 @@ namespace {
 
 int qtAlignment(Alignment a) {
     switch (a) {
-    case Alignment::Right: return Qt::AlignRight;
-    case Alignment::Center: return Qt::AlignHCenter;
-    default: return Qt::AlignLeft;
+    case Alignment::Right:
+        return Qt::AlignRight;
+    case Alignment::Center:
+        return Qt::AlignHCenter;
+    default:
+        return Qt::AlignLeft;
     }
 }
 
@@ -281,8 +290,9 @@ void paintPicture(QPainter& p, const Control& c) {
     if (c.stretch()) {
         p.drawPixmap(r, pm);
     } else {
-        p.drawPixmap(r.topLeft(), pm,
-                     QRect(0, 0, std::min(r.width(), pm.width()), std::min(r.height(), pm.height())));
+        p.drawPixmap(
+            r.topLeft(), pm,
+            QRect(0, 0, std::min(r.width(), pm.width()), std::min(r.height(), pm.height())));
     }
 }
 

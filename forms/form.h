@@ -35,7 +35,7 @@ struct WindowDesign {
     const Picture* picture = nullptr; // drawn at natural size from the top-left corner
     bool controlBox = true;           // a close box; there is never a minimise or maximise
     StartUpPosition startUpPosition = StartUpPosition::CenterOwner;
-    FontSpec font;                    // the window's own font, used by printLine
+    FontSpec font; // the window's own font, used by printLine
 };
 
 class Form {

@@ -12,10 +12,14 @@ namespace {
 
 int buttonBit(Qt::MouseButton b) {
     switch (b) {
-    case Qt::LeftButton: return LeftButton;
-    case Qt::RightButton: return RightButton;
-    case Qt::MiddleButton: return MiddleButton;
-    default: return 0;
+    case Qt::LeftButton:
+        return LeftButton;
+    case Qt::RightButton:
+        return RightButton;
+    case Qt::MiddleButton:
+        return MiddleButton;
+    default:
+        return 0;
     }
 }
 
@@ -32,9 +36,8 @@ int shiftBits(Qt::KeyboardModifiers m) {
 } // namespace
 
 FormWidget::FormWidget(Form& form, QSize clientSize, bool controlBox)
-    : QWidget(nullptr,
-              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                  (controlBox ? Qt::WindowCloseButtonHint : Qt::WindowType(0))),
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           (controlBox ? Qt::WindowCloseButtonHint : Qt::WindowType(0))),
       form_(&form) {
     setFixedSize(clientSize);
     setMouseTracking(true);

@@ -1,0 +1,346 @@
+// Frog level 1, the reference level window, played with the mouse.
+
+#include "app/menu.h"
+#include "app/tour.h"
+#include "assets/art.h"
+#include "game.h"
+
+#include <QtTest>
+
+using level::kBlank;
+using level::kPath;
+using level::LevelWindow;
+using testing::Game;
+using testing::labels;
+using testing::TwipPoint;
+using testing::uncoveredPoint;
+
+namespace {
+
+struct Place {
+    int top;
+    int left;
+};
+
+Place placeOf(const LevelWindow& w) {
+    return {w.Image(2).top(), w.Image(2).left()};
+}
+
+std::vector<int> join(std::vector<int> a, const std::vector<int>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::vector<int>)
+
+class FrogLevel1Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        game = std::make_unique<Game>();
+        frog = &game->open(1);
+    }
+    void cleanup() { game.reset(); }
+
+    void the_load_gives_a_blank_field() {
+        for (int n = 1; n <= 107; ++n) {
+            const forms::Control& cell = frog->Label(n);
+            QCOMPARE(cell.backColor(), kBlank);
+            QVERIFY(cell.caption().isEmpty());
+            QCOMPARE(cell.width(), 615); // Label67 too, designed 600 x 600
+            QCOMPARE(cell.height(), 615);
+            QCOMPARE(cell.mouseIcon(), &assets::picture(assets::Art::Brush));
+            QCOMPARE(frog->celle[n - 1], &cell);
+        }
+        QVERIFY(!frog->Image(3).visible());
+        QCOMPARE(placeOf(*frog).top, 600);
+        QCOMPARE(placeOf(*frog).left, 360);
+        QCOMPARE(frog->caption(), QStringLiteral("VIANDOLI: Rana1"));
+        QCOMPARE(frog->livelli[1], frog);
+        QVERIFY(!frog->livelli[0]);
+    }
+
+    void a_click_toggles_a_cell_and_nothing_else() {
+        forms::Control& cell = frog->Label(50);
+        game->mouse.click(cell);
+        QCOMPARE(cell.backColor(), kPath);
+        game->mouse.click(cell, Qt::RightButton);
+        QCOMPARE(cell.backColor(), kBlank);
+        cell.setBackColor(0x123456); // any other colour becomes blank
+        game->mouse.click(cell);
+        QCOMPARE(cell.backColor(), kBlank);
+        QCOMPARE(frog->partenza, 0.0f);
+        QCOMPARE(frog->colore, 0.0f);
+        QVERIFY(frog->Image(2).visible());
+    }
+
+    void the_check_data() {
+        QTest::addColumn<std::vector<int>>("green");
+        QTest::addColumn<int>("top");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<float>("stagno");
+        QTest::addColumn<float>("controlloviandolo");
+        QTest::newRow("exactly the path: in the pond")
+            << labels(1, 43) << 6240 << 8040 << 43.f << 43.f;
+        QTest::newRow("path and a decoy: on Label43")
+            << join(labels(1, 43), {50}) << 6600 << 7080 << 44.f << 43.f;
+        QTest::newRow("gap at Label21: on it")
+            << join(join(labels(1, 20), labels(22, 43)), {60}) << 600 << 9480 << 43.f << 42.f;
+        QTest::newRow("all but Label1: on Label1") << labels(2, 43) << 600 << 1080 << 42.f << 42.f;
+        QTest::newRow("all but Label43, no decoy: on Label43")
+            << labels(1, 42) << 6600 << 7080 << 42.f << 42.f;
+        QTest::newRow("42 path cells and a decoy: on the gap")
+            << join(labels(1, 42), {100}) << 6600 << 7080 << 43.f << 42.f;
+        QTest::newRow("nothing: home") << std::vector<int>{} << 600 << 360 << 0.f << 0.f;
+        QTest::newRow("some decoys: home") << labels(44, 60) << 600 << 360 << 17.f << 0.f;
+        QTest::newRow("exactly 43 decoys: on Label1")
+            << labels(44, 86) << 600 << 1080 << 43.f << 0.f;
+    }
+    void the_check() {
+        QFETCH(std::vector<int>, green);
+        QFETCH(int, top);
+        QFETCH(int, left);
+        QFETCH(float, stagno);
+        QFETCH(float, controlloviandolo);
+        game->clickCells(*frog, green);
+        const TwipPoint pond = uncoveredPoint(frog->Image(1));
+        for (int round = 0; round < 2; ++round) { // checks do not add up
+            game->dropAt(*frog, pond);
+            QCOMPARE(placeOf(*frog).top, top);
+            QCOMPARE(placeOf(*frog).left, left);
+            QVERIFY(frog->Image(2).visible());
+            QCOMPARE(frog->stagno, stagno);
+            QCOMPARE(frog->controlloviandolo, controlloviandolo);
+        }
+        for (int n = 1; n <= 107; ++n) // the check paints nothing
+            QCOMPARE(frog->Label(n).backColor(),
+                     std::count(green.begin(), green.end(), n) ? kPath : kBlank);
+    }
+
+    void a_child_paints_the_path_and_reaches_the_pond() {
+        std::vector<TwipPoint> route = testing::cellCentres(*frog, 1, 43);
+        route.push_back(uncoveredPoint(frog->Image(1)));
+        game->dragCharacter(*frog, route);
+        QCOMPARE(placeOf(*frog).top, 6240);
+        QCOMPARE(placeOf(*frog).left, 8040);
+        QVERIFY(frog->Image(2).visible());
+        for (int n = 1; n <= 107; ++n)
+            QCOMPARE(frog->Label(n).backColor(), n <= 43 ? kPath : kBlank);
+        // Picked up in the pond and let go at once, it lands on the pond again.
+        const TwipPoint here = uncoveredPoint(frog->Image(2));
+        game->mouse.press(*frog, here);
+        game->mouse.release(*frog, here);
+        QCOMPARE(placeOf(*frog).top, 6240);
+    }
+
+    void paint_modes_data() {
+        QTest::addColumn<QList<int>>("buttons"); // the buttons of successive pick-ups
+        QTest::addColumn<float>("colore");
+        QTest::addColumn<bool>("green"); // Label50 after the last drag over it
+        QTest::newRow("left paints green") << QList<int>{Qt::LeftButton} << 1.f << true;
+        QTest::newRow("right paints orange")
+            << QList<int>{Qt::LeftButton, Qt::RightButton} << 2.f << false;
+        QTest::newRow("first-ever middle paints nothing")
+            << QList<int>{Qt::MiddleButton} << 0.f << false;
+        QTest::newRow("middle keeps the last mode")
+            << QList<int>{Qt::LeftButton, Qt::MiddleButton} << 1.f << true;
+        QTest::newRow("middle after right")
+            << QList<int>{Qt::RightButton, Qt::MiddleButton} << 2.f << false;
+    }
+    void paint_modes() {
+        QFETCH(QList<int>, buttons);
+        QFETCH(float, colore);
+        QFETCH(bool, green);
+        const TwipPoint cell = uncoveredPoint(frog->Label(50));
+        const TwipPoint band{6000, 300};
+        for (int b : buttons) {
+            game->mouse.press(*frog, uncoveredPoint(frog->Image(2)), Qt::MouseButton(b));
+            QVERIFY(!frog->Image(2).visible());
+            QVERIFY(frog->dragSource());
+            game->mouse.move(*frog, cell);
+            game->mouse.move(*frog, band);
+            game->mouse.release(*frog, band, Qt::MouseButton(b)); // home, partenza kept
+            QVERIFY(frog->Image(2).visible());
+        }
+        QCOMPARE(frog->colore, colore);
+        QCOMPARE(frog->partenza, float(buttons.size()));
+        QCOMPARE(frog->Label(50).backColor(), green ? kPath : kBlank);
+    }
+
+    void the_repaint_at_the_pick_up_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("cell");       // the cell to look at
+        QTest::addColumn<bool>("repainted"); // turned orange by a right-button pick-up
+        QTest::newRow("after a drop on Label50 (row 8)") << "drop50" << 50 << true;
+        QTest::newRow("after a drop on Label2 (row 1)") << "drop2" << 2 << false;
+        QTest::newRow("at the start after the title band") << "band" << 50 << false;
+        QTest::newRow("after a success, labella 0: Label1") << "success" << 1 << true;
+        QTest::newRow("on a gap: the last dropped cell, not the gap") << "gap" << 50 << true;
+        QTest::newRow("the gap itself is not repainted") << "gap" << 30 << false;
+        QTest::newRow("after a reload: at the start") << "reload" << 50 << false;
+    }
+    void the_repaint_at_the_pick_up() {
+        QFETCH(QString, before);
+        QFETCH(int, cell);
+        QFETCH(bool, repainted);
+        const TwipPoint pond = uncoveredPoint(frog->Image(1));
+        auto dropOnCell = [&](int n) { game->dropAt(*frog, uncoveredPoint(frog->Label(n))); };
+        if (before == "drop50") dropOnCell(50);
+        if (before == "drop2") dropOnCell(2);
+        if (before == "band") {
+            dropOnCell(50);
+            game->dropAt(*frog, {6000, 300});
+        }
+        if (before == "success") {
+            game->clickCells(*frog, labels(1, 43));
+            game->dropAt(*frog, pond);
+            game->dropAt(*frog, pond); // partenza 2, still in the pond
+        }
+        if (before == "gap") {
+            dropOnCell(50);
+            game->clickCells(*frog, join(labels(1, 29), labels(31, 43)));
+            game->dropAt(*frog, pond);
+            QCOMPARE(placeOf(*frog).top, frog->Label(30).top());
+        }
+        if (before == "reload") {
+            dropOnCell(50);
+            dropOnCell(50);
+            frog->unload();
+            frog->show();
+        }
+        if (cell != 30) frog->Label(cell).setBackColor(kPath);
+        game->mouse.press(*frog, uncoveredPoint(frog->Image(2)), Qt::RightButton);
+        QCOMPARE(frog->Label(cell).backColor(), repainted || cell == 30 ? kBlank : kPath);
+        game->mouse.release(*frog, {6000, 300}, Qt::RightButton);
+    }
+
+    void drops_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("top");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<float>("partenza"); // after two pick-ups
+        QTest::newRow("cell Label63") << "Label63" << 7800 << 5280 << 2.f;
+        QTest::newRow("cell Label43 on the pond") << "Label43" << 6600 << 7080 << 2.f;
+        QTest::newRow("title band") << "Label108" << 600 << 360 << 2.f;
+        QTest::newRow("window background") << "" << 600 << 360 << 0.f;
+        QTest::newRow("heading") << "Label109" << 600 << 360 << 0.f;
+        QTest::newRow("level button 5") << "Label114" << 600 << 360 << 0.f;
+        QTest::newRow("clear button") << "Label112" << 600 << 360 << 0.f;
+        QTest::newRow("menu button") << "Label121" << 600 << 360 << 0.f;
+        QTest::newRow("random-tour button") << "Label122" << 600 << 360 << 0.f;
+    }
+    void drops() {
+        QFETCH(QString, target);
+        QFETCH(int, top);
+        QFETCH(int, left);
+        QFETCH(float, partenza);
+        game->mouse.click(frog->Label(70)); // a painted cell that no drop clears
+        game->dropAt(*frog, uncoveredPoint(frog->Label(50)));
+        const TwipPoint at =
+            target.isEmpty() ? TwipPoint{11400, 8100} : uncoveredPoint(*frog->find(target));
+        game->dropAt(*frog, at);
+        QCOMPARE(placeOf(*frog).top, top);
+        QCOMPARE(placeOf(*frog).left, left);
+        QVERIFY(frog->Image(2).visible());
+        QCOMPARE(frog->partenza, partenza);
+        QCOMPARE(frog->labella, target.startsWith("Label") && target.mid(5).toInt() <= 107
+                                    ? float(target.mid(5).toInt() - 1)
+                                    : 49.f);
+        QCOMPARE(frog->Label(70).backColor(), kPath);
+        QCOMPARE(game->loadedWindows(), QStringList{"Form1"}); // a drop presses no button
+        QCOMPARE(app::Module1::contatore, 0.f);
+    }
+
+    void a_drag_released_outside_leaves_the_frog_hidden_until_clear() {
+        game->dragCharacter(*frog, {uncoveredPoint(frog->Label(44)), {13000, 4000}});
+        QVERIFY(!frog->Image(2).visible());
+        QCOMPARE(frog->partenza, 1.f);
+        QCOMPARE(frog->Label(44).backColor(), kPath);
+        game->mouse.click(frog->Label(112));
+        QVERIFY(frog->Image(2).visible());
+        QCOMPARE(placeOf(*frog).top, 600);
+        QCOMPARE(placeOf(*frog).left, 360);
+        QCOMPARE(frog->partenza, 0.f);
+        QCOMPARE(frog->Label(44).backColor(), kBlank);
+        QCOMPARE(frog->colore, 1.f); // clearing keeps the paint mode
+    }
+
+    void hover_frames() {
+        auto frame = [this](int n) { return frog->Label(n).borderStyle(); };
+        game->mouse.move(*frog, uncoveredPoint(frog->Label(121)));
+        QCOMPARE(frame(121), 1);
+        game->mouse.move(*frog, uncoveredPoint(frog->Label(60))); // straight onto a cell
+        QCOMPARE(frame(121), 1);
+        game->mouse.move(*frog, uncoveredPoint(frog->Label(113)));
+        QCOMPARE(frame(113), 1);
+        game->mouse.move(*frog, {11400, 8100}); // the background: not the level buttons
+        QCOMPARE(frame(121), 0);
+        QCOMPARE(frame(113), 1);
+        game->mouse.move(*frog, uncoveredPoint(frog->Image(1)));
+        QCOMPARE(frame(113), 0);
+        game->mouse.move(*frog, uncoveredPoint(frog->Label(112)));
+        game->mouse.move(*frog, uncoveredPoint(frog->Image(1)));
+        QCOMPARE(frame(112), 1); // the pond clears only the level buttons
+    }
+
+    void the_state_outlives_the_window_while_the_field_comes_back_blank() {
+        game->dropAt(*frog, uncoveredPoint(frog->Label(50)), Qt::RightButton);
+        game->dropAt(*frog, uncoveredPoint(frog->Label(63)));
+        game->mouse.click(frog->Label(121)); // "MENU"
+        QCOMPARE(game->loadedWindows(), QStringList{"Form23"});
+        QVERIFY(!frog->loaded());
+        game->mouse.click(*game->windows.menu().find("Label1")); // "VIANDOLI RANOCCHIA"
+        QCOMPARE(game->loadedWindows(), QStringList{"Form1"});
+        QCOMPARE(frog->partenza, 2.f);
+        QCOMPARE(frog->colore, 1.f);
+        QCOMPARE(frog->labella, 62.f);
+        QCOMPARE(frog->Label(63).backColor(), kBlank);
+        QCOMPARE(placeOf(*frog).top, 600);
+        QVERIFY(frog->Image(2).visible());
+    }
+
+    void the_menu_button_draws_a_new_tour() {
+        app::Module1::contatore = 4;
+        game->mouse.click(frog->Label(121));
+        QCOMPARE(app::Module1::contatore, 0.f);
+        QVERIFY(game->windows.menu().loaded());
+    }
+
+    void tour_steps_data() {
+        QTest::addColumn<float>("contatore");
+        QTest::addColumn<int>("slotLevel");
+        QTest::addColumn<QString>("opens");
+        QTest::addColumn<float>("after");
+        QTest::newRow("its own level reloads it") << 0.f << 1 << "Form1" << 1.f;
+        QTest::newRow("a level not in the game yet waits") << 3.f << 9 << "Form1" << 3.f;
+        QTest::newRow("after the tenth step: the menu") << 10.f << 0 << "Form23" << 0.f;
+    }
+    void tour_steps() {
+        QFETCH(float, contatore);
+        QFETCH(int, slotLevel);
+        QFETCH(QString, opens);
+        QFETCH(float, after);
+        if (slotLevel == 9 && game->windows.level(9)) QSKIP("frog level 9 is in the game now");
+        app::Module1::contatore = contatore;
+        if (contatore < 10) app::Module1::ordinecasuale[int(contatore) + 1] = float(slotLevel);
+        game->mouse.click(frog->Label(50)); // a green cell shows whether the window reloaded
+        game->mouse.click(frog->Label(122));
+        QCOMPARE(game->loadedWindows(), QStringList{opens});
+        if (opens == "Form1")
+            QCOMPARE(frog->Label(50).backColor(), slotLevel == 1 ? kBlank : kPath);
+        if (opens == "Form23")
+            QVERIFY(app::Module1::ordinecasuale[1] >= 1);
+        else
+            QCOMPARE(app::Module1::contatore, after);
+    }
+
+private:
+    std::unique_ptr<Game> game;
+    LevelWindow* frog = nullptr;
+};
+
+QTEST_MAIN(FrogLevel1Test)
+#include "test_frog_level_1.moc"
