@@ -28,8 +28,7 @@ void drawLevelField(QPainter& p, const level::LevelDesign& d) {
     text(d.clear, QStringLiteral("PULISCI IL VIANDOLO"), 9.75);
     text(d.menu, QStringLiteral("MENU"), 9.75);
     text(d.tour, QStringLiteral("VIANDOLO CASUALE"), 9.75);
-    for (int i = 0; i < 10; ++i)
-        text(d.levelButtonRects[i], d.levelButtons[i].caption, 8.25);
+    for (int i = 0; i < 10; ++i) text(d.levelButtonRects[i], d.levelButtons[i].caption, 8.25);
 }
 
 // Faded: a light veil over the picture, so that the menu's own words stand out.

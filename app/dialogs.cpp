@@ -65,9 +65,7 @@ void Form25::Label1_Click() {
 }
 
 // However the window goes, the menu must not stay disabled behind it.
-void Form25::Form_Unload() {
-    windows().menu().setEnabled(true);
-}
+void Form25::Form_Unload() { windows().menu().setEnabled(true); }
 
 Form24::Form24() : forms::Form(QStringLiteral("Form24")) {}
 
@@ -97,8 +95,6 @@ void Form24::Label1_Click() {
     unload();
 }
 
-void Form24::Form_Unload() {
-    windows().menu().setEnabled(true);
-}
+void Form24::Form_Unload() { windows().menu().setEnabled(true); }
 
 } // namespace app

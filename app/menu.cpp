@@ -101,8 +101,7 @@ void Form23::design() {
 }
 
 void Form23::Form_Load() {
-    for (int k = 1; k <= 22; ++k)
-        livelli[k] = levelWindow(k);
+    for (int k = 1; k <= 22; ++k) livelli[k] = levelWindow(k);
     Module1::contatore = 0;
     seedFromClock();
     drawTourOrder();

@@ -24,9 +24,7 @@ std::mt19937& source() {
 }
 
 // A uniform number in [0, 1).
-float rnd() {
-    return std::generate_canonical<float, 24>(source());
-}
+float rnd() { return std::generate_canonical<float, 24>(source()); }
 
 // A whole number from 1 to 22.
 float drawLevel() {
@@ -53,9 +51,7 @@ void seedFromClock() {
     source().seed(static_cast<std::uint32_t>(seconds * 1000.0f));
 }
 
-void seed(std::uint32_t value) {
-    source().seed(value);
-}
+void seed(std::uint32_t value) { source().seed(value); }
 
 void drawTourOrder() {
     using namespace Module1;
@@ -70,8 +66,7 @@ void drawTourOrder() {
             ordinecasuale[k] = v;
             // A number already drawn is drawn again, and compared from slot 1 again.
             repeated = false;
-            for (int j = 1; j < k && !repeated; ++j)
-                repeated = ordinecasuale[j] == v;
+            for (int j = 1; j < k && !repeated; ++j) repeated = ordinecasuale[j] == v;
         } while (repeated);
     }
 }

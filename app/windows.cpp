@@ -59,12 +59,8 @@ Windows& windows() {
     return *current;
 }
 
-forms::Form* levelWindow(int k) {
-    return windows().level(k);
-}
+forms::Form* levelWindow(int k) { return windows().level(k); }
 
-forms::Form& menuWindow() {
-    return windows().menu();
-}
+forms::Form& menuWindow() { return windows().menu(); }
 
 } // namespace app

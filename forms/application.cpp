@@ -23,9 +23,7 @@ State& state() {
 
 } // namespace
 
-void Application::registerForm(Form* form) {
-    state().forms.push_back(form);
-}
+void Application::registerForm(Form* form) { state().forms.push_back(form); }
 
 void Application::unregisterForm(Form* form) {
     auto& forms = state().forms;
@@ -39,8 +37,7 @@ bool Application::anyLoaded() {
 
 void Application::retire(std::vector<std::unique_ptr<Control>> controls) {
     auto& retired = state().retired;
-    for (auto& c : controls)
-        retired.push_back(std::move(c));
+    for (auto& c : controls) retired.push_back(std::move(c));
     if (state().depth == 0) settle(false);
 }
 
@@ -53,9 +50,7 @@ void Application::settle(bool checkQuit) {
     if (checkQuit && !anyLoaded() && state().quit) state().quit();
 }
 
-Application::Dispatch::Dispatch() {
-    ++state().depth;
-}
+Application::Dispatch::Dispatch() { ++state().depth; }
 
 Application::Dispatch::~Dispatch() {
     if (--state().depth == 0) settle(true);

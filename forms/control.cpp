@@ -7,9 +7,7 @@ namespace forms {
 Control::Control(Form& owner, QString name, ControlKind kind, TwipRect rect)
     : owner_(owner), name_(std::move(name)), kind_(kind), rect_(rect) {}
 
-void Control::changed() {
-    owner_.repaint(rect_);
-}
+void Control::changed() { owner_.repaint(rect_); }
 
 void Control::moveTo(const TwipRect& r) {
     if (r == rect_) return;

@@ -10,9 +10,7 @@
 
 namespace forms {
 
-Form::Form(QString name) : name_(std::move(name)) {
-    Application::registerForm(this);
-}
+Form::Form(QString name) : name_(std::move(name)) { Application::registerForm(this); }
 
 Form::~Form() {
     if (widget_) {
@@ -22,9 +20,7 @@ Form::~Form() {
     Application::unregisterForm(this);
 }
 
-QWidget* Form::widget() const {
-    return widget_;
-}
+QWidget* Form::widget() const { return widget_; }
 
 void Form::show() {
     if (!loaded_) load();
@@ -249,9 +245,7 @@ void Form::pointerMoved(QPointF pos, int buttons, int shift) {
     }
 }
 
-void Form::closeRequested() {
-    unload();
-}
+void Form::closeRequested() { unload(); }
 
 // --- painting --------------------------------------------------------------
 

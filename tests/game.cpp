@@ -30,8 +30,7 @@ level::LevelWindow& Game::open(int k) {
 }
 
 void Game::clickCells(level::LevelWindow& w, const std::vector<int>& cells) {
-    for (int n : cells)
-        mouse.click(w, uncoveredPoint(w.Label(n)));
+    for (int n : cells) mouse.click(w, uncoveredPoint(w.Label(n)));
 }
 
 void Game::dragCharacter(level::LevelWindow& w, const std::vector<TwipPoint>& through,
@@ -61,15 +60,13 @@ std::vector<TwipPoint> cellCentres(const level::LevelWindow& w, int from, int to
 
 std::vector<TwipPoint> cellCentres(const level::LevelWindow& w, const std::vector<int>& cells) {
     std::vector<TwipPoint> points;
-    for (int n : cells)
-        points.push_back(uncoveredPoint(w.Label(n)));
+    for (int n : cells) points.push_back(uncoveredPoint(w.Label(n)));
     return points;
 }
 
 std::vector<int> labels(int from, int to) {
     std::vector<int> result;
-    for (int n = from; n <= to; ++n)
-        result.push_back(n);
+    for (int n = from; n <= to; ++n) result.push_back(n);
     return result;
 }
 

@@ -31,8 +31,7 @@ protected:
         window().backColor = 0xFFFFFF;
         for (const char* name : {"top", "under"}) {
             const bool top = QByteArray(name) == "top";
-            Control& c = addLabel(QString::fromLatin1(name),
-                                  {top ? 1500 : 0, 0, 3000, 1500});
+            Control& c = addLabel(QString::fromLatin1(name), {top ? 1500 : 0, 0, 3000, 1500});
             const QString n = c.name();
             c.onClick = [this, n] { log << n + QStringLiteral(" click"); };
             c.onMouseDown = [this, n, &c](const forms::MouseArgs& a) {

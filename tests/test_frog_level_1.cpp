@@ -22,9 +22,7 @@ struct Place {
     int left;
 };
 
-Place placeOf(const LevelWindow& w) {
-    return {w.Image(2).top(), w.Image(2).left()};
-}
+Place placeOf(const LevelWindow& w) { return {w.Image(2).top(), w.Image(2).left()}; }
 
 std::vector<int> join(std::vector<int> a, const std::vector<int>& b) {
     a.insert(a.end(), b.begin(), b.end());
