@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds Viandoli (installing what is missing) and runs every test: the unit
+# tests on Qt's offscreen platform, the same tests once more under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and the end-to-end smoke
+# test of the real program under Xvfb.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+VIANDOLI_CMAKE_FLAGS="-DVIANDOLI_WERROR=ON" scripts/setup.sh --tests
+jobs=$(nproc)
+
+echo "== unit tests"
+(cd build && ctest --output-on-failure -j "$jobs" -E smoke)
+
+echo "== unit tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVIANDOLI_WERROR=ON \
+      -DVIANDOLI_SANITIZE=ON > /dev/null
+cmake --build build-sanitize
+(cd build-sanitize &&
+ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+ LSAN_OPTIONS=suppressions=$PWD/../tests/lsan.supp:print_suppressions=0 \
+ UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+ ctest --output-on-failure -j "$jobs" -E smoke)
+
+echo "== end-to-end smoke test"
+(cd build && ctest --output-on-failure -R smoke)
