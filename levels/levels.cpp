@@ -1,6 +1,8 @@
 #include "levels.h"
 
+#include "level/bunny_level_window.h"
 #include "level/level_window.h"
+#include "levels/bunny/bunny_levels.h"
 #include "levels/frog/frog_levels.h"
 
 #include <array>
@@ -16,6 +18,7 @@ const std::array<std::optional<LevelDesign>, 23>& all() {
     static const std::array<std::optional<LevelDesign>, 23> designs = [] {
         std::array<std::optional<LevelDesign>, 23> d{};
         d[1] = frogLevel1();
+        d[12] = bunnyLevel1();
         return d;
     }();
     return designs;
@@ -31,6 +34,8 @@ const LevelDesign* design(int level) {
 std::unique_ptr<forms::Form> makeWindow(int level) {
     const LevelDesign* d = design(level);
     if (!d) return nullptr;
+    if (d->character == level::Character::Bunny)
+        return std::make_unique<level::BunnyLevelWindow>(*d);
     return std::make_unique<level::LevelWindow>(*d);
 }
 
