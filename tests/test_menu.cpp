@@ -1,0 +1,159 @@
+// The menu, the random tour's order, the instructions and the credits.
+
+#include "app/credits.h"
+#include "app/instructions.h"
+#include "app/menu.h"
+#include "app/tour.h"
+#include "game.h"
+
+#include <QSet>
+#include <QWidget>
+#include <QtTest>
+
+using testing::Game;
+
+namespace {
+
+// Ten different levels from 1 to 22 in slots 1..10, slot 0 empty.
+bool validOrder() {
+    const auto& order = app::Module1::ordinecasuale;
+    QSet<float> seen;
+    for (int k = 1; k <= 10; ++k) {
+        if (order[k] < 1 || order[k] > 22 || order[k] != float(int(order[k]))) return false;
+        seen.insert(order[k]);
+    }
+    return order[0] == 0 && seen.size() == 10;
+}
+
+std::array<float, 11> currentOrder() { return app::Module1::ordinecasuale; }
+
+} // namespace
+
+class MenuTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        game = std::make_unique<Game>();
+        menu = &game->windows.menu();
+        menu->show();
+    }
+    void cleanup() { game.reset(); }
+
+    void the_menu_starts_a_fresh_tour() {
+        QCOMPARE(menu->caption(), QStringLiteral("Il gruppo Viandoli - VIANDOLI 2006-07"));
+        QVERIFY(validOrder());
+        QCOMPARE(app::Module1::contatore, 0.f);
+        QCOMPARE(app::Module1::estratto10, app::Module1::ordinecasuale[10]);
+        QVERIFY(!menu->livelli[0]);
+        QCOMPARE(menu->livelli[1], game->windows.level(1));
+        QCOMPARE(game->loadedWindows(), QStringList{"Form23"}); // no level window is loaded
+    }
+
+    void every_draw_gives_ten_different_levels() {
+        for (std::uint32_t seed = 0; seed < 2000; ++seed) {
+            app::seed(seed);
+            app::drawTourOrder();
+            QVERIFY2(validOrder(), qPrintable(QStringLiteral("seed %1").arg(seed)));
+        }
+    }
+
+    void every_load_of_the_menu_draws_again() {
+        app::Module1::ordinecasuale.fill(0);
+        app::Module1::contatore = 7;
+        menu->unload();
+        menu->show();
+        QVERIFY(validOrder());
+        QCOMPARE(app::Module1::contatore, 0.f);
+    }
+
+    void instructions_and_credits_disable_the_menu_until_ok_data() {
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("ISTRUZIONI") << "Label9"
+                                    << "Form25";
+        QTest::newRow("the INFO sign") << "Image10"
+                                       << "Form24";
+    }
+    void instructions_and_credits_disable_the_menu_until_ok() {
+        QFETCH(QString, opener);
+        QFETCH(QString, window);
+        const auto order = currentOrder();
+        game->mouse.click(*menu->find(opener));
+        forms::Form& dialog = window == "Form25"
+                                  ? static_cast<forms::Form&>(game->windows.instructions())
+                                  : game->windows.credits();
+        QVERIFY(dialog.loaded());
+        QVERIFY(!menu->enabled());
+        QVERIFY(menu->widget()->isVisible());
+        game->mouse.click(*menu->find("Label1")); // the menu ignores the mouse meanwhile
+        QCOMPARE(game->loadedWindows(), (QStringList{"Form23", window}));
+        game->mouse.click(*dialog.find("Label1")); // "OK"
+        QVERIFY(!dialog.loaded());
+        QVERIFY(menu->enabled());
+        QCOMPARE(currentOrder(), order); // the tour is untouched
+        QCOMPARE(game->ends, 0);
+    }
+
+    void closing_a_dialog_another_way_keeps_the_menu_usable() {
+        game->mouse.click(*menu->find("Label9"));
+        game->windows.instructions().widget()->close(); // as a window manager's Alt+F4 would
+        QVERIFY(!game->windows.instructions().loaded());
+        QVERIFY(menu->enabled());
+        game->mouse.click(*menu->find("Image10"));
+        game->windows.credits().widget()->close();
+        QVERIFY(menu->enabled());
+    }
+
+    void clicks_on_decorations_do_nothing_data() {
+        QTest::addColumn<QString>("control");
+        for (const char* name :
+             {"Label5", "Label4", "Label6", "Label8", "Image1", "Image5", "Image9"})
+            QTest::newRow(name) << name;
+    }
+    void clicks_on_decorations_do_nothing() {
+        QFETCH(QString, control);
+        const auto order = currentOrder();
+        game->mouse.click(*menu->find(control));
+        QCOMPARE(game->loadedWindows(), QStringList{"Form23"});
+        QCOMPARE(currentOrder(), order);
+        QVERIFY(menu->enabled());
+    }
+
+    void the_frog_button_opens_frog_level_1() {
+        game->mouse.click(*menu->find("Label1"));
+        QCOMPARE(game->loadedWindows(), QStringList{"Form1"});
+        QCOMPARE(game->ends, 0);
+    }
+
+    void the_tour_button_opens_the_first_level_of_the_order() {
+        app::Module1::ordinecasuale[1] = 1;
+        game->mouse.click(*menu->find("Label3"));
+        QCOMPARE(game->loadedWindows(), QStringList{"Form1"});
+        QCOMPARE(app::Module1::contatore, 1.f);
+        QCOMPARE(game->ends, 0); // the moment between unload and show ends nothing
+    }
+
+    void a_tour_step_to_a_level_not_in_the_game_changes_nothing() {
+        int missing = 0;
+        for (int k = 22; k >= 1 && !missing; --k)
+            if (!game->windows.level(k)) missing = k;
+        if (!missing) QSKIP("every level is in the game");
+        app::Module1::ordinecasuale[1] = float(missing);
+        game->mouse.click(*menu->find("Label3"));
+        QCOMPARE(game->loadedWindows(), QStringList{"Form23"});
+        QCOMPARE(app::Module1::contatore, 0.f);
+    }
+
+    void closing_the_menu_ends_the_game() {
+        menu->widget()->close();
+        QCOMPARE(game->ends, 1);
+    }
+
+private:
+    std::unique_ptr<Game> game;
+    app::Form23* menu = nullptr;
+};
+
+QTEST_MAIN(MenuTest)
+#include "test_menu.moc"
