@@ -18,6 +18,9 @@ const std::array<std::optional<LevelDesign>, 23>& all() {
     static const std::array<std::optional<LevelDesign>, 23> designs = [] {
         std::array<std::optional<LevelDesign>, 23> d{};
         d[1] = frogLevel1();
+        d[2] = frogLevel2();
+        d[3] = frogLevel3();
+        d[4] = frogLevel4();
         d[12] = bunnyLevel1();
         return d;
     }();

@@ -5,5 +5,8 @@
 namespace levels {
 
 level::LevelDesign frogLevel1();
+level::LevelDesign frogLevel2();
+level::LevelDesign frogLevel3();
+level::LevelDesign frogLevel4();
 
 } // namespace levels

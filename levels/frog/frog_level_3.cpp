@@ -1,0 +1,35 @@
+// Frog level 3: frog level 2's field with the end of the path laid anew: from
+// the middle it runs down beside the pond, passes under it along the bottom row
+// and climbs into it from below. Branches leave it at 6, 9 and 19; a false road
+// below the frog and a loose run down the right edge touch it nowhere.
+
+#include "levels/frog/frog_levels.h"
+
+namespace levels {
+
+level::LevelDesign frogLevel3() {
+    level::LevelDesign d = level::frogLevel(3, 3);
+    d.field.rows =
+        // 0   1    2    3    4    5    6    7    8    9   10   11   12   13   14   15   16   17
+        "  .   1    2    3    .    .   12   13   14   15   16   17   18   19   96   97   99   89\n" // 1
+        " 98   .    .    4    .    .   11    .    .    .    .    .    .   20    .    .    .   83\n" // 2
+        " 85   .    .    5    .    .   10    .    .    .    .   91    .   21    .    .   81   82\n" // 3
+        " 46   .    .    6    7    8    9   87   88   90   93   92    .   22   23   24    .    .\n" // 4
+        " 47   .    .   64    .    .    .    .    .    .    .    .    .    .    .   25    .   79\n" // 5
+        " 48   .    .   65    .    .    .    .   33   32   31   30   29   28   27   26    .   80\n" // 6
+        " 49   .  102   66   67   68   69    .   34    .    .    .    .    .    .    .    .   78\n" // 7
+        " 50   .  103    .    .    .   70    .   35    .    .    .    .    .    .    .    .   77\n" // 8
+        " 51   .  104    .    .    .   71    .   36    .    .    .    .    .    .    .    .   76\n" // 9
+        " 52   .  105    .    .    .   72    .   37   38    .    .    .    .    .    .    .   75\n" // 10
+        " 53   .  106  107    .   63   73    .    .   39    .   45    .    .    .    .    .   74\n" // 11
+        " 54   .    .    .    .    .    .    .    .   40    .   44    .    .    .    .    .   94\n" // 12
+        " 55  56   57   58   59   60   61   62    .   41   42   43    .   84   86  101  100   95\n"; // 13
+    d.pathLength = 45;
+    d.cellDepartures = {{67, {2880, 4200, 600, 600}}}; // designed a little smaller
+    // Where this window stands apart from frog level 1.
+    d.clear = {3000, 3240, 2295, 375};
+    d.brushHolder = {1440, 1320, 360, 360};
+    return d;
+}
+
+} // namespace levels
