@@ -2,6 +2,7 @@
 
 #include "level/bunny_level_window.h"
 #include "level/level_window.h"
+#include "level/two_path_level_window.h"
 #include "levels/bunny/bunny_levels.h"
 #include "levels/frog/frog_levels.h"
 
@@ -21,6 +22,7 @@ const std::array<std::optional<LevelDesign>, 23>& all() {
         d[2] = frogLevel2();
         d[3] = frogLevel3();
         d[4] = frogLevel4();
+        d[10] = frogLevel10();
         d[12] = bunnyLevel1();
         return d;
     }();
@@ -39,6 +41,7 @@ std::unique_ptr<forms::Form> makeWindow(int level) {
     if (!d) return nullptr;
     if (d->character == level::Character::Bunny)
         return std::make_unique<level::BunnyLevelWindow>(*d);
+    if (d->twoPaths) return std::make_unique<level::TwoPathLevelWindow>(*d);
     return std::make_unique<level::LevelWindow>(*d);
 }
 

@@ -1,0 +1,548 @@
+// Frog level 10, the two-path level, played with the mouse: the choice between
+// path A and path B, the check of the chosen path, the drops and buttons, and
+// the field's data.
+
+#include "app/menu.h"
+#include "game.h"
+#include "level/two_path_level_window.h"
+#include "levels/levels.h"
+
+#include <QtTest>
+#include <algorithm>
+#include <map>
+
+using forms::Control;
+using level::kBlank;
+using level::kPath;
+using level::TwoPathLevelWindow;
+using testing::Game;
+using testing::labels;
+using testing::TwipPoint;
+using testing::uncoveredPoint;
+
+namespace {
+
+std::vector<int> join(std::vector<int> a, const std::vector<int>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+std::vector<int> pathA() { return labels(1, 55); }
+std::vector<int> pathB() { return join(labels(56, 93), labels(39, 55)); }
+
+// Cells written as the rows below write them: "56-93 39-55 100".
+std::vector<int> cellsOf(const QString& text) {
+    std::vector<int> cells;
+    for (const QString& part : text.split(' ', Qt::SkipEmptyParts)) {
+        const QStringList ends = part.split('-');
+        cells = join(cells, labels(ends.first().toInt(), ends.last().toInt()));
+    }
+    return cells;
+}
+
+// Where the frog is, as a child would say it.
+QString placeOf(const TwoPathLevelWindow& w) {
+    const Control& frog = w.Image(2);
+    if (!frog.visible()) return QStringLiteral("hidden");
+    if (frog.top() == 600 && frog.left() == 360) return QStringLiteral("start");
+    if (frog.top() == 6240 && frog.left() == 8040) return QStringLiteral("pond");
+    for (int n = 1; n <= 107; ++n)
+        if (frog.top() == w.Label(n).top() && frog.left() == w.Label(n).left())
+            return w.Label(n).name();
+    return QStringLiteral("%1,%2").arg(frog.top()).arg(frog.left());
+}
+
+// A count of the window as a number, -1 while it holds no value.
+int held(const level::Count16& count) { return count ? int(*count) : -1; }
+
+int greenCount(const TwoPathLevelWindow& w) {
+    int green = 0;
+    for (int n = 1; n <= 107; ++n) green += w.Label(n).backColor() == kPath;
+    return green;
+}
+
+// The state of the choice, told by what can be used and what is shown.
+QString stateOf(const TwoPathLevelWindow& w) {
+    int enabledCells = 0;
+    for (int n = 1; n <= 107; ++n) enabledCells += w.Label(n).enabled();
+    const bool cellsOn = enabledCells == 107, cellsOff = enabledCells == 0;
+    const bool a = w.Label(124).enabled(), b = w.Label(125).enabled();
+    const bool frog = w.Image(2).enabled();
+    const QString letters = w.Label(1).caption() + '/' + w.Label(56).caption();
+    if (cellsOff && a && b && frog && letters == "A/B") return QStringLiteral("waiting");
+    if (cellsOn && !a && !b && frog && letters == "A/") return QStringLiteral("A chosen");
+    if (cellsOn && !a && !b && frog && letters == "/B") return QStringLiteral("B chosen");
+    if (cellsOn && a && b && frog && letters == "A/B") return QStringLiteral("completed");
+    if (a && b && !frog && (cellsOn || cellsOff))
+        return cellsOn ? QStringLiteral("cleared, cells enabled")
+                       : QStringLiteral("cleared, cells disabled");
+    return QStringLiteral("? cells %1 enabled, buttons %2%3, frog %4, letters %5")
+        .arg(enabledCells)
+        .arg(a)
+        .arg(b)
+        .arg(frog)
+        .arg(letters);
+}
+
+// Cell neighbours re-derived from the field's grid.
+struct Field {
+    std::map<int, std::pair<int, int>> place; // label -> (column, row)
+    std::map<int, std::vector<int>> neighbours;
+    bool adjacent(int a, int b) const {
+        const auto& n = neighbours.at(a);
+        return std::find(n.begin(), n.end(), b) != n.end();
+    }
+};
+
+Field fieldOf(const level::LevelDesign& d) {
+    Field f;
+    const level::FieldGrid grid = level::parseField(d.field);
+    for (int r = 0; r < int(grid.rows.size()); ++r)
+        for (int c = 0; c < int(grid.rows[r].size()); ++c)
+            if (const int label = grid.rows[r][c]) f.place[label] = {c, grid.firstRow + r};
+    for (const auto& [label, at] : f.place) {
+        f.neighbours[label];
+        for (const auto& [dc, dr] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+            if (const int n = grid.at(at.first + dc, at.second + dr))
+                f.neighbours[label].push_back(n);
+    }
+    return f;
+}
+
+// How far two rectangles overlap across and down (0 or less: they do not).
+std::pair<int, int> overlap(const forms::TwipRect& a, const forms::TwipRect& b) {
+    return {std::min(a.left + a.width, b.left + b.width) - std::max(a.left, b.left),
+            std::min(a.top + a.height, b.top + b.height) - std::max(a.top, b.top)};
+}
+
+} // namespace
+
+class FrogLevel10Test : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Game> game;
+    TwoPathLevelWindow* w = nullptr;
+
+    TwoPathLevelWindow& form10() {
+        auto* two = dynamic_cast<TwoPathLevelWindow*>(&game->level(10));
+        if (!two) qFatal("Form10 is not a two-path window");
+        return *two;
+    }
+    TwipPoint at(const Control& c) const { return uncoveredPoint(c); }
+    TwipPoint pond() const { return at(w->Image(1)); }
+
+    // Picks the frog up where it is (or was), passes over `cells` in turn and
+    // lets it go on the pond, or on `end` when it is given.
+    void walk(const std::vector<int>& cells, std::optional<TwipPoint> end = std::nullopt,
+              Qt::MouseButton button = Qt::LeftButton) {
+        std::vector<TwipPoint> route = testing::cellCentres(*w, cells);
+        route.push_back(end.value_or(pond()));
+        game->dragCharacter(*w, route, button);
+    }
+
+    // One thing a child does on the window, by name.
+    void act(const QString& step) {
+        if (step == "A") return game->mouse.click(*w, at(w->Label(124)));
+        if (step == "B") return game->mouse.click(*w, at(w->Label(125)));
+        if (step == "clear") return game->mouse.click(*w, at(w->Label(112)));
+        if (step == "cell") return game->mouse.click(*w, at(w->Label(30)));
+        if (step == "walkA") return walk(pathA());
+        if (step == "walkB") return walk(pathB());
+        if (step == "pond") return walk({});
+        if (step == "dropCell") return walk({}, at(w->Label(30)));
+        if (step == "outside") return walk({}, TwipPoint{13000, 3000});
+        if (step == "reopen") { // MENU, then frog level 1, then its button "10"
+            game->mouse.click(*w, at(w->Label(121)));
+            app::Form23& menu = game->windows.menu();
+            game->mouse.click(menu, at(*menu.find(QStringLiteral("Label1"))));
+            level::LevelWindow& one = game->level(1);
+            for (int n : level::LevelWindow::kLevelButtonLabels)
+                if (one.Label(n).caption() == "10") game->mouse.click(one, at(one.Label(n)));
+            QVERIFY(w->loaded() && !one.loaded() && !menu.loaded());
+            return;
+        }
+        QFAIL(qPrintable("unknown step " + step));
+    }
+
+private slots:
+    void init() {
+        game = std::make_unique<Game>();
+        w = &form10();
+        w->show();
+    }
+    void cleanup() {
+        w = nullptr;
+        game.reset();
+    }
+
+    // --- load, choice and clearing -------------------------------------------
+
+    void the_load_disables_the_field_and_writes_the_letters() {
+        QCOMPARE(w->caption(), QStringLiteral("VIANDOLI: Rana10  (2 viandoli possibili)"));
+        for (int n = 1; n <= 107; ++n) {
+            const Control& cell = w->Label(n);
+            QCOMPARE(cell.backColor(), kBlank);
+            QVERIFY(!cell.enabled());
+            QCOMPARE(cell.caption(), n == 1    ? QStringLiteral("A")
+                                     : n == 56 ? QStringLiteral("B")
+                                               : QString());
+            QCOMPARE(cell.width(), 615);
+        }
+        for (int n : {1, 56}) {
+            const Control& letter = w->Label(n);
+            QCOMPARE(letter.font().name, QStringLiteral("Tahoma"));
+            QCOMPARE(letter.font().points, 20.0);
+            QVERIFY(!letter.font().bold);
+            QVERIFY(!letter.font().italic);
+            QCOMPARE(letter.foreColor(), level::kRed);
+            QCOMPARE(letter.alignment(), forms::Alignment::Center);
+        }
+        // The choice controls lie above everything else.
+        QCOMPARE(w->controls().at(0)->name(), QStringLiteral("Label125"));
+        QCOMPARE(w->controls().at(1)->name(), QStringLiteral("Label124"));
+        QCOMPARE(w->controls().at(2)->name(), QStringLiteral("Label123"));
+        QCOMPARE(w->Label(123).caption(), QStringLiteral("SCEGLI IL VIANDOLO"));
+        QCOMPARE(w->Label(124).caption(), QStringLiteral("A"));
+        QCOMPARE(w->Label(125).caption(), QStringLiteral("B"));
+        QCOMPARE(w->Label(125).font().points, 12.0);
+        QVERIFY(w->Label(125).font().bold);
+        QCOMPARE(w->Label(125).mouseIcon(), &assets::picture(assets::Art::PointingHand));
+        QCOMPARE(stateOf(*w), QStringLiteral("waiting"));
+        QCOMPARE(placeOf(*w), QStringLiteral("start"));
+        QCOMPARE(w->sceltaviandolo, 0.0f);
+    }
+
+    // Every transition of the choice that a mouse can reach: the steps that
+    // lead to a state, the event, and the state it leads to.
+    void the_choice_moves_between_its_states_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<float>("scelta");
+        QTest::addColumn<QString>("frog");
+        QTest::addColumn<int>("green");
+
+        const QString waiting = "waiting", a = "A chosen", b = "B chosen", done = "completed";
+        const QString clearedOn = "cleared, cells enabled", clearedOff = "cleared, cells disabled";
+        // clang-format off
+        QTest::newRow("load: waiting")                  << ""        << ""         << waiting    << 0.f << "start"   << 0;
+        QTest::newRow("waiting, A")                     << ""        << "A"        << a          << 1.f << "start"   << 0;
+        QTest::newRow("waiting, B")                     << ""        << "B"        << b          << 2.f << "start"   << 0;
+        QTest::newRow("waiting, clear")                 << ""        << "clear"    << clearedOff << 0.f << "start"   << 0;
+        QTest::newRow("waiting, a cell click is dead")  << ""        << "cell"     << waiting    << 0.f << "start"   << 0;
+        QTest::newRow("waiting, a drag paints")         << ""        << "dropCell" << waiting    << 0.f << "Label30" << 1;
+        QTest::newRow("waiting, no choice yet: pond")   << ""        << "pond"     << waiting    << 0.f << "hidden"  << 0;
+        QTest::newRow("waiting, B kept: pond")          << "B reopen" << "pond"    << waiting    << 2.f << "start"   << 0;
+        QTest::newRow("waiting, B kept: path B")        << "B reopen" << "walkB"   << waiting    << 2.f << "pond"    << 55;
+        QTest::newRow("A chosen, clear")                << "A"       << "clear"    << clearedOn  << 1.f << "start"   << 0;
+        QTest::newRow("B chosen, clear")                << "B"       << "clear"    << clearedOn  << 2.f << "start"   << 0;
+        QTest::newRow("A chosen, path A: success")      << "A"       << "walkA"    << done       << 1.f << "pond"    << 55;
+        QTest::newRow("B chosen, path B: success")      << "B"       << "walkB"    << done       << 2.f << "pond"    << 55;
+        QTest::newRow("A chosen, a cell click")         << "A"       << "cell"     << a          << 1.f << "start"   << 1;
+        QTest::newRow("A chosen, a drop on a cell")     << "A"       << "dropCell" << a          << 1.f << "Label30" << 1;
+        QTest::newRow("A chosen, a check that fails")   << "A"       << "pond"     << a          << 1.f << "start"   << 0;
+        QTest::newRow("B chosen, path A fails")         << "B"       << "walkA"    << b          << 2.f << "Label56" << 55;
+        QTest::newRow("A chosen, B is dead")            << "A cell"  << "B"        << a          << 1.f << "start"   << 1;
+        QTest::newRow("B chosen, A is dead")            << "B cell"  << "A"        << b          << 2.f << "start"   << 1;
+        QTest::newRow("cleared, A")                     << "B clear" << "A"        << a          << 1.f << "start"   << 0;
+        QTest::newRow("cleared, B")                     << "A clear" << "B"        << b          << 2.f << "start"   << 0;
+        QTest::newRow("cleared, the frog is dead")      << "A clear" << "walkA"    << clearedOn  << 1.f << "start"   << 0;
+        QTest::newRow("cleared, a cell toggles")        << "A clear" << "cell"     << clearedOn  << 1.f << "start"   << 1;
+        QTest::newRow("cleared early, cells are dead")  << "clear"   << "cell"     << clearedOff << 0.f << "start"   << 0;
+        QTest::newRow("completed, A")                   << "B walkB" << "A"        << a          << 1.f << "start"   << 0;
+        QTest::newRow("completed, B")                   << "A walkA" << "B"        << b          << 2.f << "start"   << 0;
+        QTest::newRow("completed, clear")               << "A walkA" << "clear"    << clearedOn  << 1.f << "start"   << 0;
+        QTest::newRow("completed, play goes on")        << "A walkA" << "walkA"    << done       << 1.f << "pond"    << 55;
+        QTest::newRow("completed, a drop on a cell")    << "A walkA" << "dropCell" << done       << 1.f << "Label30" << 55;
+        QTest::newRow("unloaded and shown again")       << "A cell"  << "reopen"   << waiting    << 1.f << "start"   << 0;
+        // The frog lost on the pond before any choice, and the ways back.
+        QTest::newRow("lost frog, A keeps it hidden")   << "pond"    << "A"        << a          << 1.f << "hidden"  << 0;
+        QTest::newRow("lost frog cannot be picked up")  << "pond A"  << "walkA"    << a          << 1.f << "hidden"  << 0;
+        QTest::newRow("lost frog, clear shows it")      << "pond A"  << "clear"    << clearedOn  << 1.f << "start"   << 0;
+        QTest::newRow("lost frog, then a new choice")   << "pond A clear A" << "walkA" << done   << 1.f << "pond"    << 55;
+        QTest::newRow("lost frog, a new load shows it") << "pond"    << "reopen"   << waiting    << 0.f << "start"   << 0;
+        QTest::newRow("released outside the window")    << "A"       << "outside"  << a          << 1.f << "hidden"  << 0;
+        QTest::newRow("released outside, clear")        << "A outside" << "clear"  << clearedOn  << 1.f << "start"   << 0;
+        // clang-format on
+    }
+    void the_choice_moves_between_its_states() {
+        QFETCH(QString, before);
+        QFETCH(QString, event);
+        QFETCH(QString, state);
+        QFETCH(float, scelta);
+        QFETCH(QString, frog);
+        QFETCH(int, green);
+        for (const QString& step : before.split(' ', Qt::SkipEmptyParts)) act(step);
+        if (!event.isEmpty()) act(event);
+        QCOMPARE(stateOf(*w), state);
+        QCOMPARE(w->sceltaviandolo, scelta);
+        QCOMPARE(placeOf(*w), frog);
+        QCOMPARE(greenCount(*w), green);
+    }
+
+    void a_letter_cell_is_a_cell_like_any_other() {
+        act("A");
+        game->mouse.click(*w, at(w->Label(1)));
+        QCOMPARE(w->Label(1).backColor(), kPath);
+        QCOMPARE(w->Label(1).caption(), QStringLiteral("A"));
+        act("clear"); // the letters and the choice stay
+        QCOMPARE(w->Label(1).caption(), QStringLiteral("A"));
+        QCOMPARE(w->Label(56).caption(), QString());
+        QCOMPARE(w->partenza, 0.0f);
+    }
+
+    // --- the path check --------------------------------------------------------
+
+    void a_child_walks_each_path_into_the_pond_data() {
+        QTest::addColumn<QString>("choice");
+        QTest::newRow("path A") << "A";
+        QTest::newRow("path B") << "B";
+    }
+    void a_child_walks_each_path_into_the_pond() {
+        QFETCH(QString, choice);
+        act(choice);
+        const std::vector<int> path = choice == "A" ? pathA() : pathB();
+        std::vector<TwipPoint> route = testing::cellCentres(*w, path);
+        route.push_back(pond());
+        game->mouse.press(*w, at(w->Image(2)));
+        QVERIFY(!w->Image(2).visible());
+        for (std::size_t i = 0; i < route.size(); ++i) {
+            game->mouse.move(*w, route[i]);
+            if (i < path.size()) QCOMPARE(w->Label(path[i]).backColor(), kPath);
+        }
+        game->mouse.release(*w, route.back());
+        QCOMPARE(placeOf(*w), QStringLiteral("pond"));
+        QCOMPARE(greenCount(*w), 55);
+        QCOMPARE(stateOf(*w), QStringLiteral("completed"));
+        QCOMPARE(w->partenza, 0.0f);
+        QCOMPARE(w->sceltaviandolo, choice == "A" ? 1.0f : 2.0f);
+    }
+
+    // The check of the chosen path: the cells painted in one drag that ends
+    // on the pond, and where the frog ends.
+    void the_check_of_the_chosen_path_data() {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("painted");
+        QTest::addColumn<QString>("frog");
+        QTest::addColumn<bool>("handedBack");
+        // clang-format off
+        QTest::newRow("A: exactly path A")             << "A" << "1-55"             << "pond"    << true;
+        QTest::newRow("A: path A and a decoy")         << "A" << "1-55 94"          << "Label55" << false;
+        QTest::newRow("A: path A and Label56")         << "A" << "1-55 56"          << "Label55" << false;
+        QTest::newRow("A: 54 of path A and a decoy")   << "A" << "1-29 31-55 100"   << "Label30" << false;
+        QTest::newRow("A: the other path painted")     << "A" << "56-93 39-55"      << "Label1"  << false;
+        QTest::newRow("A: decoys only")                << "A" << "94-107"           << "start"   << false;
+        QTest::newRow("A: nothing painted")            << "A" << ""                 << "start"   << false;
+        QTest::newRow("B: exactly path B")             << "B" << "56-93 39-55"      << "pond"    << true;
+        QTest::newRow("B: path B and a decoy")         << "B" << "56-93 39-55 100"  << "Label55" << false;
+        QTest::newRow("B: own cells only")             << "B" << "56-93"            << "Label93" << false;
+        QTest::newRow("B: own cells and 17 others")    << "B" << "56-93 94-107 1-3" << "Label39" << false;
+        QTest::newRow("B: gap at the junction")        << "B" << "56-93 40-55"      << "Label39" << false;
+        QTest::newRow("B: gap in the shared stretch")  << "B" << "56-93 39-44 46-55" << "Label45" << false;
+        QTest::newRow("B: gap in its own cells")       << "B" << "56-70 72-93 39-55" << "Label71" << false;
+        QTest::newRow("B: shared stretch only")        << "B" << "39-55"            << "Label56" << false;
+        QTest::newRow("B: the other path painted")     << "B" << "1-55"             << "Label56" << false;
+        QTest::newRow("B: nothing painted")            << "B" << ""                 << "start"   << false;
+        QTest::newRow("no choice yet: path A painted") << ""  << "1-55"             << "hidden"  << false;
+        QTest::newRow("no choice yet: nothing")        << ""  << ""                 << "hidden"  << false;
+        // clang-format on
+    }
+    void the_check_of_the_chosen_path() {
+        QFETCH(QString, choice);
+        QFETCH(QString, painted);
+        QFETCH(QString, frog);
+        QFETCH(bool, handedBack);
+        if (!choice.isEmpty()) act(choice);
+        const std::vector<int> cells = cellsOf(painted);
+        walk(cells);
+        QCOMPARE(placeOf(*w), frog);
+        const bool chosen = !choice.isEmpty();
+        QCOMPARE(w->Label(124).enabled(), handedBack || !chosen);
+        QCOMPARE(w->Label(125).enabled(), handedBack || !chosen);
+        if (handedBack)
+            QCOMPARE(w->Label(1).caption() + w->Label(56).caption(), QStringLiteral("AB"));
+        QCOMPARE(w->partenza, handedBack ? 0.0f : 1.0f);
+        QCOMPARE(w->sceltaviandolo, choice == "A" ? 1.0f : choice == "B" ? 2.0f : 0.0f);
+        for (int n = 1; n <= 107; ++n) // the check paints nothing
+            QCOMPARE(w->Label(n).backColor(),
+                     std::count(cells.begin(), cells.end(), n) ? kPath : kBlank);
+    }
+
+    // stagno, controllo, controllo1 and controllo2 hold 16-bit whole numbers,
+    // and nothing at all until the first pick-up.
+    void the_counts_hold_nothing_until_the_first_pick_up() {
+        for (const level::Count16* count :
+             {&w->stagno, &w->controllo, &w->controllo1, &w->controllo2})
+            QCOMPARE(held(*count), -1);
+        act("B");
+        walk(join(pathB(), {100}));
+        QCOMPARE(placeOf(*w), QStringLiteral("Label55"));
+        QCOMPARE(held(w->stagno), 56);
+        QCOMPARE(held(w->controllo), 0); // the pick-up's 0; path B leaves it
+        QCOMPARE(held(w->controllo1), 38);
+        QCOMPARE(held(w->controllo2), 17);
+        QCOMPARE(w->controllo3, 55.0f);
+        QCOMPARE(w->controlloviandolo1, 38.0f);
+        QCOMPARE(w->controlloviandolo2, 17.0f);
+        w->stagno1 = 7;
+        act("clear"); // the check failed: the choice is handed back by clearing
+        act("A");
+        walk(pathA());
+        QCOMPARE(placeOf(*w), QStringLiteral("pond"));
+        QCOMPARE(held(w->stagno), 55);
+        QCOMPARE(held(w->controllo), 55);
+        QCOMPARE(held(w->controllo1), 0); // the pick-up reset it
+        QCOMPARE(w->controllo3, 0.0f);
+        QCOMPARE(w->stagno1, 0.0f);
+        QCOMPARE(w->controlloviandolo1, 38.0f); // neither reset nor counted
+    }
+
+    // --- drops and buttons -----------------------------------------------------
+
+    void drops_data() {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("painted");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("frog");
+        QTest::addColumn<float>("partenza");
+        QTest::addColumn<QString>("state");
+        // Label45 is a plain cell here: a path painted up to it is no success,
+        // and an erasing drop does not move the frog elsewhere.
+        // clang-format off
+        QTest::newRow("Label45, path A painted to it") << "A" << "1-44" << "Label45" << 1 << "Label45" << 1.f << "A chosen";
+        QTest::newRow("Label45, erasing")              << "A" << ""     << "Label45" << 2 << "Label45" << 1.f << "A chosen";
+        QTest::newRow("another cell")                  << "B" << ""     << "Label80" << 1 << "Label80" << 1.f << "B chosen";
+        QTest::newRow("the choice heading")            << "A" << "1-5"  << "Label123" << 1 << "start"  << 0.f << "A chosen";
+        QTest::newRow("button A before a choice")      << ""  << ""     << "Label124" << 1 << "start"  << 0.f << "waiting";
+        QTest::newRow("button B, disabled")            << "A" << ""     << "Label125" << 1 << "start"  << 0.f << "A chosen";
+        QTest::newRow("a level button")                << "A" << ""     << "Label113" << 1 << "start"  << 0.f << "A chosen";
+        QTest::newRow("the title band")                << "A" << ""     << "Label108" << 1 << "start"  << 1.f << "A chosen";
+        QTest::newRow("the window")                    << "A" << ""     << "window"   << 1 << "start"  << 0.f << "A chosen";
+        // clang-format on
+    }
+    void drops() {
+        QFETCH(QString, choice);
+        QFETCH(QString, painted);
+        QFETCH(QString, target);
+        QFETCH(int, button);
+        QFETCH(QString, frog);
+        QFETCH(float, partenza);
+        QFETCH(QString, state);
+        if (!choice.isEmpty()) act(choice);
+        const TwipPoint open{1400, 3300};
+        QVERIFY(!w->controlAt(open.x, open.y));
+        const TwipPoint end = target == "window" ? open : at(*w->find(target));
+        walk(cellsOf(painted), end, button == 2 ? Qt::RightButton : Qt::LeftButton);
+        QCOMPARE(placeOf(*w), frog);
+        QCOMPARE(w->partenza, partenza);
+        QCOMPARE(stateOf(*w), state);
+        if (frog.startsWith("Label")) QCOMPARE(w->labella, float(frog.mid(5).toInt() - 1));
+        QVERIFY(w->printedLines().isEmpty());
+    }
+
+    void the_level_buttons_open_the_other_frog_levels_data() {
+        QTest::addColumn<int>("label");
+        QTest::addColumn<int>("level");
+        const auto& buttons = levels::design(10)->levelButtons;
+        for (int i = 0; i < 10; ++i)
+            QTest::newRow(qPrintable(buttons[i].caption))
+                << level::LevelWindow::kLevelButtonLabels[i] << buttons[i].level;
+        QTest::newRow("MENU") << 121 << 23;
+    }
+    void the_level_buttons_open_the_other_frog_levels() {
+        QFETCH(int, label);
+        QFETCH(int, level);
+        if (label != 121) QCOMPARE(w->Label(label).caption(), QString::number(level));
+        act("A");
+        game->mouse.click(*w, at(w->Label(label)));
+        const bool built = level == 23 || levels::design(level);
+        const QString target = level == 23 ? QStringLiteral("Form23") : level::windowName(level);
+        QCOMPARE(game->loadedWindows(), built ? QStringList{target} : QStringList{"Form10"});
+        if (!built) QCOMPARE(stateOf(*w), QStringLiteral("A chosen"));
+    }
+
+    // --- the field -------------------------------------------------------------
+
+    void the_field_holds_both_paths() {
+        const level::LevelDesign& d = *levels::design(10);
+        QVERIFY(d.twoPaths);
+        const level::TwoPaths& two = *d.twoPaths;
+        const Field f = fieldOf(d);
+        QCOMPARE(int(f.place.size()), 107);
+        QCOMPARE(f.place.begin()->first, 1);
+        QCOMPARE(f.place.rbegin()->first, 107);
+
+        // The data names path B as the Part's cells, and path A as 1..55.
+        QCOMPARE(d.pathLength, 55);
+        QCOMPARE(labels(two.ownFirst, two.ownFirst + two.ownCount - 1), labels(56, 93));
+        QCOMPARE(labels(two.sharedFirst, two.sharedFirst + two.sharedCount - 1), labels(39, 55));
+        QCOMPARE(two.junction, two.ownFirst + two.ownCount - 1);
+
+        // Each path runs cell to neighbouring cell, and touches itself nowhere
+        // else: no short cut.
+        for (const std::vector<int>& path : {pathA(), pathB()})
+            for (std::size_t i = 0; i < path.size(); ++i)
+                for (std::size_t j = i + 1; j < path.size(); ++j)
+                    QVERIFY2(
+                        f.adjacent(path[i], path[j]) == (j == i + 1),
+                        qPrintable(QStringLiteral("Label%1, Label%2").arg(path[i]).arg(path[j])));
+        // Path A and path B's own cells meet only at the junction.
+        for (int a = 1; a <= 38; ++a)
+            for (int b = 56; b <= 93; ++b) QVERIFY(!f.adjacent(a, b));
+        const std::vector<int> own = labels(56, 93);
+        for (int s = 39; s <= 55; ++s)
+            QCOMPARE(std::count_if(own.begin(), own.end(), [&](int b) { return f.adjacent(s, b); }),
+                     std::ptrdiff_t(s == 39 ? 1 : 0));
+        QVERIFY(f.adjacent(93, 39));
+
+        // Forks, ends: the decoy branch leaves path A at Label4.
+        std::map<int, std::vector<int>> byCount;
+        for (const auto& [label, n] : f.neighbours) byCount[int(n.size())].push_back(label);
+        QCOMPARE(byCount[0], std::vector<int>{});
+        QCOMPARE(byCount[1], (std::vector<int>{1, 55, 56, 107}));
+        QCOMPARE(byCount[3], (std::vector<int>{4, 39}));
+        QCOMPARE(byCount[4], std::vector<int>{});
+        QVERIFY(f.adjacent(4, 94));
+        for (int n = 94; n < 107; ++n) QVERIFY(f.adjacent(n, n + 1));
+
+        // Both paths begin beside the frog: A to its right, B below it.
+        const auto rects = level::cellRects(d);
+        const forms::TwipRect frog{d.start.left, d.start.top, 600, 510};
+        QCOMPARE(rects[1]->left - (frog.left + frog.width), 120);
+        QCOMPARE(rects[1]->top, frog.top);
+        QCOMPARE(rects[56]->top - (frog.top + frog.height), 90);
+        QCOMPARE(rects[56]->left, 480);
+        for (int n = 1; n <= 107; ++n) {
+            const auto [across, down] = overlap(frog, *rects[n]);
+            QVERIFY(across <= 0 || down <= 0);
+        }
+
+        // The cells over the pond, and the near misses beside and below it.
+        const forms::TwipRect pond = d.pond.rect;
+        std::vector<int> over;
+        for (int n = 1; n <= 107; ++n) {
+            const auto [across, down] = overlap(pond, *rects[n]);
+            if (across > 0 && down > 0) over.push_back(n);
+        }
+        QCOMPARE(over, join({53, 54, 55}, labels(85, 90)));
+        for (int n : {54, 55}) {
+            QCOMPARE(overlap(pond, *rects[n]).first, 615);
+            QCOMPARE(overlap(pond, *rects[n]).second, 615);
+        }
+        QCOMPARE(overlap(pond, *rects[53]).first, 495);
+        for (int n = 85; n <= 90; ++n) QCOMPARE(overlap(pond, *rects[n]).first, 135);
+        for (int n = 48; n <= 52; ++n) QCOMPARE(overlap(pond, *rects[n]).first, -105);
+        for (int n = 76; n <= 84; ++n) QCOMPARE(overlap(pond, *rects[n]).second, -105);
+
+        // The choice controls stand in open ground.
+        for (const forms::TwipRect& c : {two.choiceHeading, two.choiceA, two.choiceB})
+            for (int n = 1; n <= 107; ++n) {
+                const auto [across, down] = overlap(c, *rects[n]);
+                QVERIFY(across <= 0 || down <= 0);
+            }
+    }
+};
+
+QTEST_MAIN(FrogLevel10Test)
+#include "test_frog_level_10.moc"
