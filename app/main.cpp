@@ -2,7 +2,6 @@
 
 #include "app/menu.h"
 #include "app/windows.h"
-#include "forms/fonts.h"
 
 #include <QApplication>
 
@@ -15,7 +14,6 @@ int main(int argc, char* argv[]) {
     // last window is hidden: a tour step unloads its window before showing
     // the next one.
     QApplication::setQuitOnLastWindowClosed(false);
-    forms::loadDesignFonts();
     app::Windows windows;
     windows.menu().show();
     return QApplication::exec();

@@ -1,6 +1,7 @@
 #pragma once
-// Every picture, icon and cursor of the game, drawn as SVG under assets/ and
-// rendered once, at its own pixel size, the first time a window needs it.
+// Every picture, icon and cursor of the game, drawn as SVG under assets/,
+// rendered to its own pixel size by the build and loaded the first time a
+// window needs it.
 
 #include "forms/picture.h"
 

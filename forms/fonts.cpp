@@ -8,45 +8,72 @@
 namespace forms {
 namespace {
 
-struct Faces {
-    QHash<QString, QString> family; // design name -> family that is installed
+// The files that stand in for each design face; each is added the first time
+// a label asks for it, so that start-up reads only what the menu shows.
+struct Face {
+    const char* designName;
+    bool bold;
+    const char* file;
+    bool tried = false;
+    bool present = false;
 };
 
-Faces& faces() {
-    static Faces f;
-    return f;
+Face faces[] = {
+    {"Tahoma", true, "/usr/share/wine/fonts/tahomabd.ttf"},
+    {"Tahoma", false, "/usr/share/wine/fonts/tahoma.ttf"},
+    {"MS Sans Serif", true, "/usr/share/wine/fonts/ms_sans_serif.ttf"},
+    {"MS Sans Serif", false, "/usr/share/wine/fonts/ms_sans_serif.ttf"},
+};
+
+bool addFace(Face& face) {
+    if (!face.tried) {
+        face.tried = true;
+        const QString path = QString::fromLatin1(face.file);
+        face.present = QFile::exists(path) && QFontDatabase::addApplicationFont(path) >= 0;
+    }
+    return face.present;
 }
 
-QString addFace(const QString& path) {
-    if (!QFile::exists(path)) return {};
-    const int id = QFontDatabase::addApplicationFont(path);
-    if (id < 0) return {};
-    const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    return families.isEmpty() ? QString() : families.first();
+// Whether the design face is there, loading its file if need be.
+bool haveFace(const QString& name, bool bold) {
+    bool found = false;
+    for (Face& face : faces)
+        if (name == QLatin1String(face.designName) && face.bold == bold) found = addFace(face);
+    return found;
+}
+
+struct Key {
+    QString name;
+    int centipoints;
+    bool bold;
+    bool italic;
+    friend bool operator==(const Key& a, const Key& b) {
+        return a.name == b.name && a.centipoints == b.centipoints && a.bold == b.bold &&
+               a.italic == b.italic;
+    }
+};
+
+size_t qHash(const Key& k, size_t seed = 0) {
+    return ::qHash(k.name, seed) ^ size_t(k.centipoints * 4 + k.bold * 2 + k.italic);
 }
 
 } // namespace
 
 void loadDesignFonts() {
-    static bool loaded = false;
-    if (loaded) return;
-    loaded = true;
-    const QString dir = QStringLiteral("/usr/share/wine/fonts/");
-    const QString tahoma = addFace(dir + QStringLiteral("tahoma.ttf"));
-    addFace(dir + QStringLiteral("tahomabd.ttf"));
-    const QString sansSerif = addFace(dir + QStringLiteral("ms_sans_serif.ttf"));
-    if (!tahoma.isEmpty()) faces().family.insert(QStringLiteral("Tahoma"), tahoma);
-    if (!sansSerif.isEmpty()) faces().family.insert(QStringLiteral("MS Sans Serif"), sansSerif);
+    for (Face& face : faces) addFace(face);
 }
 
 QFont makeFont(const FontSpec& spec) {
-    loadDesignFonts();
-    const QString family = faces().family.value(spec.name, QStringLiteral("DejaVu Sans"));
+    static QHash<Key, QFont> made;
+    const Key key{spec.name, int(std::lround(spec.points * 100)), spec.bold, spec.italic};
+    if (auto it = made.constFind(key); it != made.constEnd()) return *it;
+    const QString family =
+        haveFace(spec.name, spec.bold) ? spec.name : QStringLiteral("DejaVu Sans");
     QFont font(family);
     font.setPixelSize(std::max(1, int(std::lround(spec.points * 96.0 / 72.0))));
     font.setBold(spec.bold);
     font.setItalic(spec.italic);
-    font.setStyleStrategy(QFont::PreferAntialias);
+    made.insert(key, font);
     return font;
 }
 

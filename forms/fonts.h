@@ -15,7 +15,7 @@ struct FontSpec {
     bool italic = false;
 };
 
-// Registers the faces once; cheap to call again.
+// Registers every face at once (each is otherwise added when first asked for).
 void loadDesignFonts();
 
 // The font a label shows for its design font, sized in pixels so that text

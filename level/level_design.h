@@ -67,11 +67,11 @@ struct PictureDesign {
 
 // Frog levels 10 and 11: two paths from the start to the goal.
 struct TwoPaths {
-    int ownFirst;     // first label of path B's own cells
-    int ownCount;     // how many own cells path B has
-    int sharedFirst;  // first label of the stretch that path B shares with path A
+    int ownFirst;    // first label of path B's own cells
+    int ownCount;    // how many own cells path B has
+    int sharedFirst; // first label of the stretch that path B shares with path A
     int sharedCount;
-    int junction;     // path B's last own cell, beside the shared stretch
+    int junction; // path B's last own cell, beside the shared stretch
     forms::TwipRect choiceHeading, choiceA, choiceB;
 };
 
@@ -84,9 +84,9 @@ struct LevelDesign {
     std::vector<CellDeparture> cellDepartures;
     int pathLength = 0; // the path is Label1 .. Label<pathLength>
 
-    Position start;   // the character's design place, where every return goes
-    Position success; // where a right path puts it
-    int cellTopOffset = 0; // added to a cell's Top when the character stands on it
+    Position start;                // the character's design place, where every return goes
+    Position success;              // where a right path puts it
+    int cellTopOffset = 0;         // added to a cell's Top when the character stands on it
     forms::TwipRect characterSize; // left/top unused: the character stands at `start`
 
     forms::TwipRect heading, clear, menu, tour, brushHolder;

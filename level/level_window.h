@@ -25,7 +25,7 @@ public:
     float stagno = 0;   // green cells among all 107, counted by the check
     float controllo = 0;
     float controlloviandolo = 0;
-    float verifica = 0; // the walk to the first gap
+    float verifica = 0;                       // the walk to the first gap
     std::array<forms::Control*, 109> celle{}; // slot i: Label(i + 1); 107, 108 stay empty
     std::array<forms::Form*, 23> livelli{};   // slot k: the window of level k
 
@@ -47,10 +47,10 @@ public:
     void Label108_DragDrop();
     void Button_DragDrop(); // Label109 .. Label122 (and the two-path choice controls)
     void Button_MouseMove(forms::Control& button); // Label110 .. Label122
-    void LevelButton_Click(int index); // Label110, Label111, Label113 .. Label120
-    virtual void Label112_Click();     // clear
-    void Label121_Click();             // menu
-    void Label122_Click();             // one step of the random tour
+    void LevelButton_Click(int index);             // Label110, Label111, Label113 .. Label120
+    virtual void Label112_Click();                 // clear
+    void Label121_Click();                         // menu
+    void Label122_Click();                         // one step of the random tour
 
     // The ten level buttons, in the order of their captions.
     static constexpr std::array<int, 10> kLevelButtonLabels{110, 111, 113, 114, 115,
@@ -77,7 +77,6 @@ protected:
     LevelDesign design_;
 
 private:
-
     std::array<forms::Control*, 126> labels_{};
     std::array<forms::Control*, 11> images_{};
 };

@@ -9,7 +9,7 @@ namespace levels {
 level::LevelDesign frogLevel1() {
     level::LevelDesign d = level::frogLevel(1, 1);
     d.field.rows =
-        //c0   1    2    3    4    5    6    7    8    9   10   11   12   13   14   15   16   17
+        // 0   1    2    3    4    5    6    7    8    9   10   11   12   13   14   15   16   17
         "  .   1    2    3    .    .   89   90   91    .   16   17   18   19   20   21   22   23\n" // 1
         " 44   .    .    4    .    .   88    .   92    .   15    .    .   96    .    .    .   24\n" // 2
         " 45   .    .    5    .    .   87    .    .    .   14    .    .   97    .  101    .   25\n" // 3

@@ -1,0 +1,59 @@
+// Every picture of the game is in the program, at the size its windows expect.
+
+#include "app/backgrounds.h"
+#include "assets/art.h"
+
+#include <QtTest>
+
+using assets::Art;
+
+class AssetsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void every_picture_is_there_at_its_size_data() {
+        QTest::addColumn<int>("art");
+        QTest::addColumn<QSize>("size");
+        const std::pair<Art, QSize> sizes[] = {
+            {Art::Frog, {40, 34}},           {Art::FrogWithHat, {110, 93}},
+            {Art::Pond, {321, 209}},         {Art::Bunny, {63, 108}},
+            {Art::StandingBunny, {83, 143}}, {Art::Carrots, {137, 96}},
+            {Art::CarrotsBunch, {137, 96}},  {Art::MenuCarrots, {50, 96}},
+            {Art::Strawberries, {105, 93}},  {Art::WideStrawberries, {137, 92}},
+            {Art::Pear, {137, 79}},          {Art::MenuPear, {122, 133}},
+            {Art::Apple, {64, 64}},          {Art::StillApple, {137, 64}},
+            {Art::InfoSign, {82, 64}},       {Art::FrogDragIcon, {32, 32}},
+            {Art::BunnyDragIcon, {32, 32}},  {Art::OpenHand, {32, 32}},
+            {Art::PointingHand, {32, 32}},   {Art::Brush, {32, 32}},
+        };
+        for (const auto& [art, size] : sizes)
+            QTest::newRow(QByteArray::number(int(art))) << int(art) << size;
+    }
+    void every_picture_is_there_at_its_size() {
+        QFETCH(int, art);
+        QFETCH(QSize, size);
+        const QPixmap& pixmap = assets::picture(Art(art)).pixmap();
+        QCOMPARE(pixmap.size(), size);
+        const QImage image = pixmap.toImage();
+        bool drawn = false; // not an empty, all-transparent picture
+        for (int y = 0; y < image.height() && !drawn; ++y)
+            for (int x = 0; x < image.width() && !drawn; ++x) drawn = qAlpha(image.pixel(x, y)) > 0;
+        QVERIFY(drawn);
+    }
+
+    void cursors_keep_their_hot_spots() {
+        QCOMPARE(assets::picture(Art::OpenHand).hotSpot(), QPoint(16, 14));
+        QCOMPARE(assets::picture(Art::PointingHand).hotSpot(), QPoint(12, 1));
+        QCOMPARE(assets::picture(Art::Brush).hotSpot(), QPoint(0, 0));
+        // The brush's tip is its hot spot: the top-left pixel is painted.
+        QVERIFY(qAlpha(assets::picture(Art::Brush).pixmap().toImage().pixel(0, 0)) > 0);
+    }
+
+    void backgrounds_cover_their_windows() {
+        QCOMPARE(app::menuBackground().pixmap().size(), QSize(800, 600));
+        QCOMPARE(app::instructionsBackground().pixmap().size(), QSize(400, 337));
+    }
+};
+
+QTEST_MAIN(AssetsTest)
+#include "test_assets.moc"
