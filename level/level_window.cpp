@@ -36,6 +36,25 @@ void makeButton(Control& label, const QString& caption, const FontSpec& font) {
 LevelWindow::LevelWindow(LevelDesign design)
     : forms::Form(windowName(design.level)), design_(std::move(design)) {}
 
+Control& LevelWindow::Label(int n) const {
+    Control* c = labels_.at(n);
+    if (!c) qFatal("%s has no Label%d while it is not loaded", qPrintable(name()), n);
+    return *c;
+}
+
+Control& LevelWindow::Image(int n) const {
+    Control* c = images_.at(n);
+    if (!c) qFatal("%s has no Image%d while it is not loaded", qPrintable(name()), n);
+    return *c;
+}
+
+// The controls go with the window; `celle` keeps its old entries, unread
+// until the next load fills it again.
+void LevelWindow::Form_Unload() {
+    labels_.fill(nullptr);
+    images_.fill(nullptr);
+}
+
 Control& LevelWindow::newLabel(int n, forms::TwipRect rect) {
     Control& c = addLabel(QStringLiteral("Label%1").arg(n), rect);
     c.setTabIndex(n - 1);

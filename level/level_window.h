@@ -30,8 +30,9 @@ public:
     std::array<forms::Form*, 23> livelli{};   // slot k: the window of level k
 
     const LevelDesign& levelDesign() const { return design_; }
-    forms::Control& Label(int n) const { return *labels_.at(n); }
-    forms::Control& Image(int n) const { return *images_.at(n); }
+    // The controls by number, while the window is loaded.
+    forms::Control& Label(int n) const;
+    forms::Control& Image(int n) const;
 
     // Handlers, under the names of the controls they belong to. The 107 cells
     // share one routine for each event, which takes the cell.
@@ -58,6 +59,7 @@ public:
 
 protected:
     void design() override;
+    void Form_Unload() override;
     // Controls a variant adds to the reference window.
     virtual void addVariantControls() {}
     // The counts that a pick-up sets back to 0 before the drag starts.

@@ -157,7 +157,10 @@ class FrogLevel10Test : public QObject {
             game->mouse.click(menu, at(*menu.find(QStringLiteral("Label1"))));
             level::LevelWindow& one = game->level(1);
             for (int n : level::LevelWindow::kLevelButtonLabels)
-                if (one.Label(n).caption() == "10") game->mouse.click(one, at(one.Label(n)));
+                if (one.Label(n).caption() == "10") {
+                    game->mouse.click(one, at(one.Label(n))); // frog level 1 unloads
+                    break;
+                }
             QVERIFY(w->loaded() && !one.loaded() && !menu.loaded());
             return;
         }
