@@ -100,5 +100,37 @@ xdotool mousemove --sync $((lx + 9000 / 15)) $((ly + 7000 / 15)) mouseup 1 # the
 expect_pixel $((lx + (480 + 600 * 14 + 307) / 15)) $((ly + (600 + 307) / 15)) "128,255,128" ||
     fail "the path is not green"
 expect_pixel "$in_pond_x" "$in_pond_y" "!$water" || fail "the frog is not in the pond"
+
+# Back to the menu ("MENU": Left 3840, Top 7320, 855 x 375), then
+# "VIANDOLI CONIGLIETTO" (Label2: Left 8160, Top 7080, 3495 x 375).
+click_at $((lx + (3840 + 427) / 15)) $((ly + (7320 + 187) / 15))
+menu=$(window "VIANDOLI 2006-07")
+read -r mx my < <(origin "$menu")
+click_at $((mx + (8160 + 1747) / 15)) $((my + (7080 + 187) / 15))
+level=$(window "VIANDOLI: Coniglietto1")
+read -r lx ly < <(origin "$level")
+expect_pixel $((lx + 2)) $((ly + 2)) "192,255,192" || fail "bunny level 1 is not drawn"
+
+# Bunny level 1's path: column c at Left 240 + 600 c, row r at Top 480 + 600 r.
+path="17,6 16,6 16,5 16,4 16,3 17,3 18,3 18,2 18,1 17,1 16,1 15,1 14,1 14,2 14,3 14,4 14,5
+      13,5 12,5 12,4 12,3 11,3 10,3 10,2 10,1 9,1 8,1 7,1 7,2 7,3 7,4 7,5 6,5 5,5 5,4 5,3
+      5,2 5,1 4,1 3,1 3,2 2,2 1,2 0,2"
+# The bunny's middle once it stands on the carrots (Left 840, Top 240, 945 x 1500).
+on_carrots_x=$((lx + (840 + 472) / 15)) on_carrots_y=$((ly + (240 + 750) / 15))
+carrots=$(pixel "$on_carrots_x" "$on_carrots_y")
+
+xdotool mousemove --sync $((lx + (10800 + 472) / 15)) $((ly + (3120 + 750) / 15)) mousedown 1
+for cell in $path; do
+    c=${cell%,*} r=${cell#*,}
+    xdotool mousemove --sync $((lx + (240 + 600 * c + 307) / 15)) $((ly + (480 + 600 * r + 307) / 15)) \
+        sleep 0.02
+done
+xdotool mousemove --sync $((lx + 1000 / 15)) $((ly + 1300 / 15)) mouseup 1 # the carrots
+
+expect_pixel $((lx + (240 + 600 * 12 + 307) / 15)) $((ly + (480 + 600 * 4 + 307) / 15)) "128,255,128" ||
+    fail "the bunny's path is not green"
+expect_pixel "$on_carrots_x" "$on_carrots_y" "!$carrots" || fail "the bunny did not reach the carrots"
+
+[[ -n "${SMOKE_SHOT:-}" ]] && import -window root "$SMOKE_SHOT"
 kill -0 "$game_pid" || fail "the game stopped"
-echo "smoke: menu, instructions and frog level 1 played to the pond"
+echo "smoke: menu, instructions, frog level 1 to the pond and bunny level 1 to the carrots"
