@@ -63,16 +63,16 @@ void loadDesignFonts() {
     for (Face& face : faces) addFace(face);
 }
 
-QFont makeFont(const FontSpec& spec) {
+QFont makeFont(const FontSpec& wanted) {
     static QHash<Key, QFont> made;
-    const Key key{spec.name, int(std::lround(spec.points * 100)), spec.bold, spec.italic};
+    const Key key{wanted.name, int(std::lround(wanted.points * 100)), wanted.bold, wanted.italic};
     if (auto it = made.constFind(key); it != made.constEnd()) return *it;
     const QString family =
-        haveFace(spec.name, spec.bold) ? spec.name : QStringLiteral("DejaVu Sans");
+        haveFace(wanted.name, wanted.bold) ? wanted.name : QStringLiteral("DejaVu Sans");
     QFont font(family);
-    font.setPixelSize(std::max(1, int(std::lround(spec.points * 96.0 / 72.0))));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
+    font.setPixelSize(std::max(1, int(std::lround(wanted.points * 96.0 / 72.0))));
+    font.setBold(wanted.bold);
+    font.setItalic(wanted.italic);
     made.insert(key, font);
     return font;
 }

@@ -20,6 +20,6 @@ void loadDesignFonts();
 
 // The font a label shows for its design font, sized in pixels so that text
 // measures the same at any screen resolution (96 dpi, as designed).
-QFont makeFont(const FontSpec& spec);
+QFont makeFont(const FontSpec& wanted);
 
 } // namespace forms

@@ -232,33 +232,6 @@ void LevelWindow::Button_DragDrop() { returnToStart(); }
 
 void LevelWindow::Image1_DragDrop() { pathCheck(); }
 
-// The check looks at colours only. A later placement replaces an earlier one;
-// only the last is ever seen.
-void LevelWindow::pathCheck() {
-    const int n = design_.pathLength;
-    controllo = 0;
-    controlloviandolo = 0;
-    for (int i = 0; i < kCellCount; ++i)
-        if (painted(i)) stagno = stagno + 1;
-    if (stagno == float(n)) {
-        for (int i = 0; i < n; ++i)
-            if (painted(i)) controllo = controllo + 1;
-        if (controllo == float(n)) placeAt(design_.success);
-    }
-    for (int i = 0; i < n; ++i)
-        if (painted(i)) controlloviandolo = controlloviandolo + 1;
-    if (controlloviandolo < float(n)) {
-        verifica = 0;
-        do {
-            verifica = verifica + 1;
-        } while (painted(int(verifica) - 1));
-        placeOnCell(*celle[int(verifica) - 1]);
-    }
-    if (stagno == float(n) && controllo == float(n)) placeAt(design_.success);
-    if (stagno != float(n) && controlloviandolo == 0) placeAt(design_.start);
-    if (stagno != float(n) && controlloviandolo == float(n)) placeOnCell(*celle[n - 1]);
-}
-
 // --- buttons ---------------------------------------------------------------
 
 void LevelWindow::LevelButton_Click(int index) {

@@ -8,9 +8,21 @@
 #include "forms/form.h"
 #include "level/level_design.h"
 
+#include <QtGlobal>
 #include <array>
+#include <optional>
 
 namespace level {
+
+// A count of the two-path windows: a 16-bit whole number, or no value at all
+// before the window's first pick-up, which reads as 0. The other windows
+// count in single-precision numbers. Either way a count grows one cell at a
+// time and holds a whole number.
+using Count16 = std::optional<qint16>;
+inline int valueOf(float count) { return int(count); }
+inline int valueOf(const Count16& count) { return count.value_or(0); }
+inline void addOne(float& count) { count = count + 1; }
+inline void addOne(Count16& count) { count = qint16(valueOf(count) + 1); }
 
 class LevelWindow : public forms::Form {
 public:
@@ -73,8 +85,15 @@ protected:
     forms::Control& newLabel(int n, forms::TwipRect rect);
     forms::Control& newImage(int n, forms::TwipRect rect);
 
-    // The check of the painted cells that a drop on the goal runs.
-    void pathCheck();
+    // The check of the painted cells that a drop on the goal runs: the path is
+    // Label1 .. Label<pathLength>.
+    void pathCheck() {
+        checkPath(stagno, controllo, [] {});
+    }
+    // The same check on counts of another type; `afterSuccess` runs once the
+    // character has been put in the goal by the last test.
+    template <typename Count, typename AfterSuccess>
+    void checkPath(Count& stagno, Count& controllo, AfterSuccess afterSuccess);
 
     LevelDesign design_;
 
@@ -82,5 +101,36 @@ private:
     std::array<forms::Control*, 126> labels_{};
     std::array<forms::Control*, 11> images_{};
 };
+
+// The check looks at colours only. A later placement replaces an earlier one;
+// only the last is ever seen.
+template <typename Count, typename AfterSuccess>
+void LevelWindow::checkPath(Count& stagno, Count& controllo, AfterSuccess afterSuccess) {
+    const int n = design_.pathLength;
+    controllo = 0;
+    controlloviandolo = 0;
+    for (int i = 0; i < kCellCount; ++i)
+        if (painted(i)) addOne(stagno);
+    if (valueOf(stagno) == n) {
+        for (int i = 0; i < n; ++i)
+            if (painted(i)) addOne(controllo);
+        if (valueOf(controllo) == n) placeAt(design_.success);
+    }
+    for (int i = 0; i < n; ++i)
+        if (painted(i)) controlloviandolo = controlloviandolo + 1;
+    if (controlloviandolo < float(n)) {
+        verifica = 0;
+        do {
+            verifica = verifica + 1;
+        } while (painted(int(verifica) - 1));
+        placeOnCell(*celle[int(verifica) - 1]);
+    }
+    if (valueOf(stagno) == n && valueOf(controllo) == n) {
+        placeAt(design_.success);
+        afterSuccess();
+    }
+    if (valueOf(stagno) != n && controlloviandolo == 0) placeAt(design_.start);
+    if (valueOf(stagno) != n && controlloviandolo == float(n)) placeOnCell(*celle[n - 1]);
+}
 
 } // namespace level

@@ -9,10 +9,6 @@ using forms::FontSpec;
 
 namespace {
 
-int valueOf(const Count16& count) { return count.value_or(0); }
-
-void addOne(Count16& count) { count = qint16(valueOf(count) + 1); }
-
 const FontSpec kHeadingFont{QStringLiteral("Tahoma"), 9.75, true, false};
 const FontSpec kChoiceFont{QStringLiteral("Tahoma"), 12, true, false};
 
@@ -114,41 +110,13 @@ void TwoPathLevelWindow::handBackChoice() {
 // --- the path check ----------------------------------------------------------
 
 // The pond checks the chosen path only; before the first choice it does
-// nothing at all, and the frog that the pick-up hid stays hidden.
+// nothing at all, and the frog that the pick-up hid stays hidden. Path A is
+// the level's first cells in label order, checked as in a single-path level
+// but counted in this window's own counts, and its success hands the choice
+// back.
 void TwoPathLevelWindow::Image1_DragDrop() {
-    if (sceltaviandolo == 1) pathACheck();
+    if (sceltaviandolo == 1) checkPath(stagno, controllo, [this] { handBackChoice(); });
     if (sceltaviandolo == 2) pathBCheck();
-}
-
-// Path A is the level's first cells in label order: the single-path check,
-// with a success that hands the choice back. A later placement replaces an
-// earlier one; only the last is ever seen.
-void TwoPathLevelWindow::pathACheck() {
-    const int n = design_.pathLength;
-    controllo = 0;
-    controlloviandolo = 0;
-    for (int i = 0; i < kCellCount; ++i)
-        if (painted(i)) addOne(stagno);
-    if (valueOf(stagno) == n) {
-        for (int i = 0; i < n; ++i)
-            if (painted(i)) addOne(controllo);
-        if (valueOf(controllo) == n) placeAt(design_.success);
-    }
-    for (int i = 0; i < n; ++i)
-        if (painted(i)) controlloviandolo = controlloviandolo + 1;
-    if (controlloviandolo < float(n)) {
-        verifica = 0;
-        do {
-            verifica = verifica + 1;
-        } while (painted(int(verifica) - 1));
-        placeOnCell(*celle[int(verifica) - 1]);
-    }
-    if (valueOf(stagno) == n && valueOf(controllo) == n) {
-        placeAt(design_.success);
-        handBackChoice();
-    }
-    if (valueOf(stagno) != n && controlloviandolo == 0) placeAt(design_.start);
-    if (valueOf(stagno) != n && controlloviandolo == float(n)) placeOnCell(*celle[n - 1]);
 }
 
 // Path B does not lie in one run of the cell table: its own cells are counted

@@ -8,15 +8,7 @@
 
 #include "level/level_window.h"
 
-#include <QtGlobal>
-#include <optional>
-
 namespace level {
-
-// A count of this window: a 16-bit whole number, or no value at all before
-// the first pick-up of the window object's life, which reads as 0. The
-// pick-up stores 0 in it and the path check counts up from there.
-using Count16 = std::optional<qint16>;
 
 class TwoPathLevelWindow : public LevelWindow {
 public:
@@ -51,7 +43,6 @@ protected:
 private:
     const TwoPaths& paths() const { return *design_.twoPaths; }
     void choose(int path);
-    void pathACheck();
     void pathBCheck();
     // A success hands the choice back: both buttons and both letters again.
     void handBackChoice();
