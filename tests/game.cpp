@@ -64,6 +64,17 @@ std::vector<TwipPoint> cellCentres(const level::LevelWindow& w, const std::vecto
     return points;
 }
 
+Place placeOf(const level::LevelWindow& w) { return {w.Image(2).top(), w.Image(2).left()}; }
+
+char* toString(const Place& p) {
+    return qstrdup(qPrintable(QStringLiteral("Top %1, Left %2").arg(p.top).arg(p.left)));
+}
+
+std::vector<int> join(std::vector<int> a, const std::vector<int>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
 std::vector<int> labels(int from, int to) {
     std::vector<int> result;
     for (int n = from; n <= to; ++n) result.push_back(n);

@@ -38,11 +38,22 @@ public:
     QStringList loadedWindows() const;
 };
 
+// Where the character stands, as the designs say it: Top, then Left.
+struct Place {
+    int top;
+    int left;
+    friend bool operator==(Place a, Place b) { return a.top == b.top && a.left == b.left; }
+};
+Place placeOf(const level::LevelWindow& w);
+char* toString(const Place& p); // for QCOMPARE
+
 // The centres of cells `from` .. `to`, in label order.
 std::vector<TwipPoint> cellCentres(const level::LevelWindow& w, int from, int to);
 std::vector<TwipPoint> cellCentres(const level::LevelWindow& w, const std::vector<int>& labels);
 // Labels from .. to, both included.
 std::vector<int> labels(int from, int to);
+// a, then b.
+std::vector<int> join(std::vector<int> a, const std::vector<int>& b);
 // A point of a control's rectangle that no other visible control covers.
 TwipPoint uncoveredPoint(const forms::Control& c);
 

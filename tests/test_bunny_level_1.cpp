@@ -16,6 +16,7 @@ using level::kBlank;
 using level::kPath;
 using level::LevelWindow;
 using testing::Game;
+using testing::join;
 using testing::labels;
 using testing::TwipPoint;
 using testing::uncoveredPoint;
@@ -28,11 +29,6 @@ constexpr int kStartLeft = 10800;
 constexpr TwipPoint kCarrots{1080, 1200};          // below the title band
 constexpr TwipPoint kCarrotsUnderTitle{1080, 600}; // the title band's lowest pixel row
 constexpr TwipPoint kBackground{6000, 6600};
-
-std::vector<int> join(std::vector<int> a, const std::vector<int>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 // A point named by a control ("Image4") or given in twips.
 TwipPoint pointOf(const LevelWindow& w, const QString& control, QPoint at) {

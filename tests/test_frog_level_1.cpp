@@ -11,25 +11,11 @@ using level::kBlank;
 using level::kPath;
 using level::LevelWindow;
 using testing::Game;
+using testing::join;
 using testing::labels;
+using testing::placeOf;
 using testing::TwipPoint;
 using testing::uncoveredPoint;
-
-namespace {
-
-struct Place {
-    int top;
-    int left;
-};
-
-Place placeOf(const LevelWindow& w) { return {w.Image(2).top(), w.Image(2).left()}; }
-
-std::vector<int> join(std::vector<int> a, const std::vector<int>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-} // namespace
 
 Q_DECLARE_METATYPE(std::vector<int>)
 

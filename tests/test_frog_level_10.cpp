@@ -16,16 +16,12 @@ using level::kBlank;
 using level::kPath;
 using level::TwoPathLevelWindow;
 using testing::Game;
+using testing::join;
 using testing::labels;
 using testing::TwipPoint;
 using testing::uncoveredPoint;
 
 namespace {
-
-std::vector<int> join(std::vector<int> a, const std::vector<int>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 std::vector<int> pathA() { return labels(1, 55); }
 std::vector<int> pathB() { return join(labels(56, 93), labels(39, 55)); }

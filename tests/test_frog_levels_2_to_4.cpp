@@ -14,22 +14,12 @@ using level::kPath;
 using level::LevelWindow;
 using testing::Game;
 using testing::labels;
+using testing::Place;
+using testing::placeOf;
 using testing::TwipPoint;
 using testing::uncoveredPoint;
 
 namespace {
-
-struct Place {
-    int top;
-    int left;
-    friend bool operator==(Place a, Place b) { return a.top == b.top && a.left == b.left; }
-};
-
-Place placeOf(const LevelWindow& w) { return {w.Image(2).top(), w.Image(2).left()}; }
-
-char* toString(Place p) {
-    return qstrdup(qPrintable(QStringLiteral("Top %1, Left %2").arg(p.top).arg(p.left)));
-}
 
 std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b) {
     a.insert(a.end(), b.begin(), b.end());
