@@ -9,6 +9,10 @@ cd "$(dirname "$0")/.."
 VIANDOLI_CMAKE_FLAGS="-DVIANDOLI_WERROR=ON" scripts/setup.sh --tests
 jobs=$(nproc)
 
+echo "== code follows .clang-format"
+find forms app level levels assets tests tools -name '*.cpp' -o -name '*.h' |
+    xargs clang-format --dry-run -Werror
+
 echo "== unit tests"
 (cd build && ctest --output-on-failure -j "$jobs" -E smoke)
 

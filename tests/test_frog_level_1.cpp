@@ -120,6 +120,19 @@ private slots:
         QCOMPARE(placeOf(*frog).top, 6240);
     }
 
+    // A benchmark, not a timed test: `test_frog_level_1 -tickcounter
+    // a_pointer_move_during_a_drag` shows what 43 pointer moves over the path
+    // cost (hit-test, one drag-over, one cell's repaint each).
+    void a_pointer_move_during_a_drag() {
+        const std::vector<TwipPoint> route = testing::cellCentres(*frog, 1, 43);
+        game->mouse.press(*frog, uncoveredPoint(frog->Image(2)));
+        QBENCHMARK {
+            for (const TwipPoint& p : route) game->mouse.move(*frog, p);
+        }
+        game->mouse.release(*frog, route.back());
+        QCOMPARE(frog->Label(43).backColor(), kPath);
+    }
+
     void paint_modes_data() {
         QTest::addColumn<QList<int>>("buttons"); // the buttons of successive pick-ups
         QTest::addColumn<float>("colore");
