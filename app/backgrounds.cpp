@@ -53,6 +53,7 @@ QPixmap renderInstructionsBackground() {
         if (const level::LevelDesign* d = levels::design(1)) drawLevelField(p, *d);
     }
     QPixmap pixmap(400, 337);
+    pixmap.fill(toQColor(level::kLightGreen));
     QPainter p(&pixmap);
     // The upper part of the window, the field at half size, with both
     // characters and the fruits they go for.
