@@ -77,6 +77,12 @@ void FormWidget::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void FormWidget::closeEvent(QCloseEvent* event) {
+    // A disabled window ignores the user, its close box included: the menu
+    // stays while the instructions or the credits are open over it.
+    if (form_ && !form_->enabled()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     if (!form_) return;
     Application::Dispatch dispatch;

@@ -173,8 +173,11 @@ void LevelWindow::Label_DragOver(Control& cell) {
 }
 
 void LevelWindow::Label_DragDrop(Control& cell) {
-    placeOnCell(cell);
+    Control& character = Image(2);
+    character.setTop(cell.top() + design_.cellTopOffset);
+    character.setLeft(cell.left());
     labella = float(cell.tabIndex());
+    character.setVisible(true);
 }
 
 // --- the character ---------------------------------------------------------

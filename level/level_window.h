@@ -86,8 +86,8 @@ protected:
     forms::Control& newImage(int n, forms::TwipRect rect);
 
     // The check of the painted cells that a drop on the goal runs: the path is
-    // Label1 .. Label<pathLength>.
-    void pathCheck() {
+    // Label1 .. Label<pathLength>. A variant with a check of its own replaces it.
+    virtual void pathCheck() {
         checkPath(stagno, controllo, [] {});
     }
     // The same check on counts of another type; `afterSuccess` runs once the

@@ -114,7 +114,7 @@ void TwoPathLevelWindow::handBackChoice() {
 // the level's first cells in label order, checked as in a single-path level
 // but counted in this window's own counts, and its success hands the choice
 // back.
-void TwoPathLevelWindow::Image1_DragDrop() {
+void TwoPathLevelWindow::pathCheck() {
     if (sceltaviandolo == 1) checkPath(stagno, controllo, [this] { handBackChoice(); });
     if (sceltaviandolo == 2) pathBCheck();
 }

@@ -32,13 +32,14 @@ public:
     void Label124_Click(); // choice button "A"
     void Label125_Click(); // choice button "B"
     void Label112_Click() override;
-    void Image1_DragDrop() override;
     // A drop on the choice heading or a choice button is Button_DragDrop: the
     // frog goes home and nothing is chosen.
 
 protected:
     void addVariantControls() override;
     void resetCountsAtPickUp() override;
+    // The pond checks the chosen path only.
+    void pathCheck() override;
 
 private:
     const TwoPaths& paths() const { return *design_.twoPaths; }

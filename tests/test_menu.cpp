@@ -105,6 +105,15 @@ private slots:
         QVERIFY(menu->enabled());
     }
 
+    void the_menu_cannot_be_closed_while_it_is_disabled() {
+        game->mouse.click(*menu->find("Label9"));
+        menu->widget()->close();
+        QVERIFY(menu->loaded());
+        game->mouse.click(*game->windows.instructions().find("Label1"));
+        QCOMPARE(game->loadedWindows(), QStringList{"Form23"});
+        QCOMPARE(game->ends, 0);
+    }
+
     void clicks_on_decorations_do_nothing_data() {
         QTest::addColumn<QString>("control");
         for (const char* name :
