@@ -4,6 +4,7 @@
 #include "form_widget.h"
 #include "picture.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -262,13 +263,26 @@ int qtAlignment(Alignment a) {
     }
 }
 
+// A caption wraps at word boundaries within its label. The stand-in faces
+// run a few percent wider than the faces the windows were designed in, so a
+// caption that would just fit on one line there, in a label one line high,
+// stays on one line here instead of wrapping out of sight.
+int captionFlags(const QFontMetrics& metrics, const QRect& r, const Control& c) {
+    const int flags = qtAlignment(c.alignment()) | Qt::AlignTop;
+    const bool oneLineHigh = r.height() < 2 * metrics.height();
+    const bool nearlyFits = metrics.horizontalAdvance(c.caption()) <= r.width() * 21 / 20;
+    if (oneLineHigh && nearlyFits && !c.caption().contains(QLatin1Char('\n')))
+        return flags | Qt::TextDontClip;
+    return flags | Qt::TextWordWrap;
+}
+
 void paintLabel(QPainter& p, const Control& c) {
     const QRect r = c.rect().toPixels();
     if (!c.transparent()) p.fillRect(r, toQColor(c.backColor()));
     if (!c.caption().isEmpty()) {
         p.setFont(makeFont(c.font()));
         p.setPen(c.enabled() ? toQColor(c.foreColor()) : QColor(128, 128, 128));
-        p.drawText(r, qtAlignment(c.alignment()) | Qt::AlignTop | Qt::TextWordWrap, c.caption());
+        p.drawText(r, captionFlags(p.fontMetrics(), r, c), c.caption());
     }
     if (c.borderStyle() == 1) {
         p.setPen(Qt::black);
