@@ -1,11 +1,12 @@
 // Every level's design data held against the level's own description: the
 // field re-derived from its grid (neighbours, forks, dead ends, the course of
 // the path), the cells over the goal and on the start's row, and the window
-// it builds. A new level adds one row to `kLevels`.
+// it builds. A new level adds its lists under level_lists/.
 
 #include "app/windows.h"
 #include "level/level_design.h"
 #include "level/level_window.h"
+#include "level_lists.h"
 #include "levels/levels.h"
 
 #include <QtTest>
@@ -18,144 +19,10 @@ using level::LevelDesign;
 
 namespace {
 
-// A corner of the path's course: the cell `label` stands at (left, top).
-struct Turn {
-    int label;
-    int left;
-    int top;
-};
-
-struct LevelLists {
-    int level;
-    std::vector<Turn> course;   // the path's straight runs, corner to corner
-    std::vector<int> forks;     // cells with three neighbours
-    std::vector<int> crossings; // cells with four neighbours
-    std::vector<int> deadEnds;  // cells with one neighbour
-    std::vector<int> overGoal;  // cells that reach over the goal picture
-    std::vector<int> startRow;  // cells at the start's Top: the pick-up never repaints them
-    // The decoy cells as runs of neighbours, each from the cell it leaves (a
-    // path cell or a fork) where it leaves one.
-    std::vector<std::vector<int>> branches;
-};
-
-std::vector<int> range(int from, int to) {
-    std::vector<int> r;
-    for (int n = from; n <= to; ++n) r.push_back(n);
-    return r;
-}
-
-std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-const std::vector<LevelLists> kLevels = {
-    {1,
-     {{1, 1080, 600},
-      {3, 2280, 600},
-      {6, 2280, 2400},
-      {13, 6480, 2400},
-      {16, 6480, 600},
-      {23, 10680, 600},
-      {35, 10680, 7800},
-      {41, 7080, 7800},
-      {43, 7080, 6600}},
-     {6, 9, 19, 66},
-     {},
-     {1, 43, 44, 86, 92, 95, 101, 107},
-     range(29, 34) + std::vector<int>{42, 43, 86, 94, 95},
-     range(1, 3) + range(16, 23) + range(89, 91),
-     {range(44, 63) + std::vector<int>{93, 94, 95}, std::vector<int>{6} + range(64, 86),
-      std::vector<int>{66} + range(102, 107), std::vector<int>{9} + range(87, 92),
-      std::vector<int>{19} + range(96, 101)}},
-    {2,
-     {{1, 1080, 600},
-      {3, 2280, 600},
-      {6, 2280, 2400},
-      {9, 4080, 2400},
-      {12, 4080, 600},
-      {19, 8280, 600},
-      {22, 8280, 2400},
-      {24, 9480, 2400},
-      {26, 9480, 3600},
-      {33, 5280, 3600},
-      {38, 5280, 6600},
-      {41, 7080, 6600}},
-     {6, 9, 19, 66},
-     {},
-     {1, 41, 44, 73, 79, 81, 85, 86, 91, 93},
-     std::vector<int>{39, 40, 41} + range(74, 78) + std::vector<int>{94},
-     range(1, 3) + range(12, 19) + std::vector<int>{89, 96, 97, 99},
-     {std::vector<int>{6} + range(64, 73),
-      std::vector<int>{66} + range(102, 107) + std::vector<int>{85},
-      {9, 87, 88, 90, 42, 92, 91},
-      {19, 96, 97, 99, 89, 83, 82, 81},
-      range(44, 63) + std::vector<int>{93},
-      {79, 80, 78, 77, 76, 75, 74, 94, 95, 100, 101, 43, 84, 98, 86}}},
-    {3,
-     {{1, 1080, 600},
-      {3, 2280, 600},
-      {6, 2280, 2400},
-      {9, 4080, 2400},
-      {12, 4080, 600},
-      {19, 8280, 600},
-      {22, 8280, 2400},
-      {24, 9480, 2400},
-      {26, 9480, 3600},
-      {33, 5280, 3600},
-      {37, 5280, 6000},
-      {38, 5880, 6000},
-      {41, 5880, 7800},
-      {43, 7080, 7800},
-      {45, 7080, 6600}},
-     {6, 9, 19, 66},
-     {},
-     {1, 45, 62, 63, 79, 81, 84, 91, 98, 107},
-     std::vector<int>{38, 39, 40, 44, 45} + range(74, 78) + std::vector<int>{94},
-     range(1, 3) + range(12, 19) + std::vector<int>{89, 96, 97, 99},
-     {std::vector<int>{6} + range(64, 73) + std::vector<int>{63},
-      std::vector<int>{66} + range(102, 107),
-      {9, 87, 88, 90, 93, 92, 91},
-      {19, 96, 97, 99, 89, 83, 82, 81},
-      std::vector<int>{98, 85} + range(46, 62),
-      {79, 80, 78, 77, 76, 75, 74, 94, 95, 100, 101, 86, 84}}},
-    {4,
-     {{1, 480, 1200},
-      {12, 480, 7800},
-      {17, 3480, 7800},
-      {19, 3480, 6600},
-      {20, 4080, 6600},
-      {27, 4080, 2400},
-      {32, 7080, 2400},
-      {33, 7080, 1800},
-      {35, 8280, 1800},
-      {36, 8280, 2400},
-      {38, 9480, 2400},
-      {40, 9480, 3600},
-      {47, 5280, 3600},
-      {52, 5280, 6600},
-      {53, 5880, 6600},
-      {55, 5880, 7800},
-      {57, 7080, 7800},
-      {59, 7080, 6600}},
-     {17, 35, 40, 64, 72, 80},
-     {27},
-     {1, 59, 62, 68, 70, 79, 81, 84, 87, 98, 105, 106},
-     std::vector<int>{53, 54, 58, 59} + range(74, 78) + std::vector<int>{94},
-     {60, 63, 68, 70, 71, 72, 85, 89, 91, 92, 96, 97, 98, 99},
-     {{17, 61, 62},
-      {27, 87},
-      {27, 93, 88, 60, 92, 91, 71, 70},
-      {35, 73, 63, 96, 97, 99, 89, 83, 82, 81},
-      {40, 65, 80, 79},
-      {80, 78, 77, 76, 75, 74, 94, 95, 100, 101, 86, 84},
-      {98, 85, 72, 68},
-      {72, 69, 90, 107, 64, 106},
-      {64, 67, 66, 102, 103, 104, 105}}},
-};
+using namespace level_lists;
 
 const LevelLists& listsOf(int level) {
-    for (const LevelLists& l : kLevels)
+    for (const LevelLists& l : registeredLevels())
         if (l.level == level) return l;
     qFatal("no lists for level %d", level);
 }
@@ -217,7 +84,7 @@ class LevelDataTest : public QObject {
 
     static void addLevelRows() {
         QTest::addColumn<int>("level");
-        for (const LevelLists& l : kLevels)
+        for (const LevelLists& l : registeredLevels())
             QTest::newRow(qPrintable(level::windowName(l.level))) << l.level;
     }
 
