@@ -72,6 +72,9 @@ struct TwoPaths {
     int sharedFirst; // first label of the stretch that path B shares with path A
     int sharedCount;
     int junction; // path B's last own cell, beside the shared stretch
+    // Path B counts the green cells of the whole field in stagno1 (frog level
+    // 11) rather than in stagno (frog level 10).
+    bool fieldCountInStagno1 = false;
     forms::TwipRect choiceHeading, choiceA, choiceB;
 };
 
@@ -83,6 +86,9 @@ struct LevelDesign {
     Field field;
     std::vector<CellDeparture> cellDepartures;
     int pathLength = 0; // the path is Label1 .. Label<pathLength>
+    // A drop on the last path cell while painting, with exactly the path
+    // green, takes the character on into the goal (frog level 8).
+    bool lastCellFinishes = false;
 
     Position start;                // the character's design place, where every return goes
     Position success;              // where a right path puts it

@@ -178,6 +178,21 @@ void LevelWindow::Label_DragDrop(Control& cell) {
     character.setLeft(cell.left());
     labella = float(cell.tabIndex());
     character.setVisible(true);
+    if (design_.lastCellFinishes && cell.tabIndex() == design_.pathLength - 1) arriveOnLastCell();
+}
+
+// Painting, the child has brought the frog to the path's last cell: with
+// exactly the path green it goes on into the pond, counted as the pond's check
+// counts. Otherwise, or erasing, it stays on the cell.
+void LevelWindow::arriveOnLastCell() {
+    if (colore != 1) return;
+    const int n = design_.pathLength;
+    for (int i = 0; i < kCellCount; ++i)
+        if (painted(i)) addOne(stagno);
+    if (valueOf(stagno) != n) return;
+    for (int i = 0; i < n; ++i)
+        if (painted(i)) addOne(controllo);
+    if (valueOf(controllo) == n) placeAt(design_.success);
 }
 
 // --- the character ---------------------------------------------------------

@@ -78,6 +78,8 @@ protected:
     virtual void resetCountsAtPickUp();
 
     void placeOnCell(const forms::Control& cell);
+    // The drop on the last path cell of a level whose path finishes there.
+    void arriveOnLastCell();
     void placeAt(Position position);
     void returnToStart();
     bool painted(int index) const { return celle[index]->backColor() == kPath; }

@@ -135,8 +135,12 @@ void TwoPathLevelWindow::pathBCheck() {
     controllo3 = 0;
     controlloviandolo1 = 0;
     controlloviandolo2 = 0;
-    for (int i = 0; i < kCellCount; ++i)
-        if (painted(i)) addOne(stagno);
+    auto countField = [this](auto& count) {
+        for (int i = 0; i < kCellCount; ++i)
+            if (painted(i)) addOne(count);
+        return valueOf(count);
+    };
+    const int green = p.fieldCountInStagno1 ? countField(stagno1) : countField(stagno);
     for (int i = ownFirst; i < ownEnd; ++i)
         if (painted(i)) addOne(controllo1);
     for (int i = sharedFirst; i < sharedEnd; ++i)
@@ -164,7 +168,7 @@ void TwoPathLevelWindow::pathBCheck() {
         } while (painted(int(verifica1) + sharedFirst - 1));
         placeOnCell(*celle[int(verifica1) + sharedFirst - 1]);
     }
-    const bool exact = valueOf(stagno) == length;
+    const bool exact = green == length;
     if (controllo3 == float(length) && exact) {
         placeAt(design_.success);
         handBackChoice();

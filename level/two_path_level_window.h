@@ -18,7 +18,7 @@ public:
     // window's single-precision counts of the same names, which this window
     // never uses: its check counts in these.
     Count16 stagno;               // green cells among all 107
-    float stagno1 = 0;            // set to 0 at each pick-up; nothing reads it
+    float stagno1 = 0;            // path B's green cells among all 107, if counted here
     Count16 controllo;            // green path A cells, counted for the success test
     Count16 controllo1;           // green cells among path B's own
     Count16 controllo2;           // green cells of the shared stretch

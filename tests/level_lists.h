@@ -24,7 +24,8 @@ struct LevelLists {
     std::vector<int> overGoal;  // cells that reach over the goal picture
     std::vector<int> startRow;  // cells at the start's Top: the pick-up never repaints them
     // The decoy cells as runs of neighbours, each from the cell it leaves (a
-    // path cell or a fork) where it leaves one.
+    // path cell or a fork) where it leaves one; a cell without any neighbour
+    // is a run of its own.
     std::vector<std::vector<int>> branches;
 };
 

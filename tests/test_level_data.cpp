@@ -168,7 +168,11 @@ private slots:
         for (const auto& [label, n] : f.neighbours) byCount[int(n.size())].push_back(label);
         for (const auto& [label, at] : f.place)
             if (!f.neighbours.count(label)) byCount[0].push_back(label);
-        QCOMPARE(sorted(byCount[0]), std::vector<int>{}); // no lone cell
+        // A cell without a neighbour stands in the decoy runs as a run of its own.
+        std::vector<int> lone;
+        for (const std::vector<int>& run : lists.branches)
+            if (run.size() == 1) lone.push_back(run.front());
+        QCOMPARE(sorted(byCount[0]), sorted(lone));
         QCOMPARE(sorted(byCount[1]), sorted(lists.deadEnds));
         QCOMPARE(sorted(byCount[3]), sorted(lists.forks));
         QCOMPARE(sorted(byCount[4]), sorted(lists.crossings));

@@ -1,0 +1,576 @@
+// Bunny levels 10 and 11, the two last bunny levels, both with the apple as
+// their goal: each window as designed, its field held against its design (the
+// path's course, its branches, forks and dead ends), the path check and the
+// drops played with the mouse, and the way to the other bunny levels.
+
+#include "app/tour.h"
+#include "assets/art.h"
+#include "game.h"
+#include "level/bunny_level_window.h"
+#include "levels/levels.h"
+
+#include <QtTest>
+#include <algorithm>
+#include <map>
+#include <set>
+
+using level::kBlank;
+using level::kPath;
+using level::LevelWindow;
+using testing::Game;
+using testing::join;
+using testing::labels;
+using testing::Place;
+using testing::placeOf;
+using testing::TwipPoint;
+using testing::uncoveredPoint;
+
+namespace {
+
+constexpr Place kHome{3120, 10800};
+constexpr Place kOnTheApple{6120, 960};
+constexpr Place kOnLabel46{6680, 240};
+constexpr Place kOnLabel1{3080, 10440};
+// Points on whole pixels, so that the twips read back are these.
+constexpr TwipPoint kApple{1020, 7095};
+constexpr TwipPoint kCarrotsUnderTitle{1080, 600}; // the title band's lowest pixel row
+constexpr TwipPoint kBackground{4800, 3900};
+
+using Square = std::pair<int, int>; // column, row
+
+// What each level's description says of its field and window.
+struct Facts {
+    int level;
+    std::map<int, Square> course; // the path's corners and ends
+    // The decoy branches as runs of neighbours; each branch's first run starts
+    // at the path cell it leaves, a later run at a fork of the same branch.
+    std::vector<std::vector<std::vector<int>>> branches;
+    std::set<int> forks;
+    std::set<int> deadEnds;
+    Place onLabel20; // where a gap at Label20 puts the bunny
+    Place onLabel107;
+    std::set<int> underHeading; // cells whose strip the heading covers
+};
+
+const Facts& facts(int level) {
+    static const Facts level10{
+        21,
+        {{1, {17, 6}},
+         {3, {15, 6}},
+         {8, {15, 1}},
+         {17, {6, 1}},
+         {20, {6, 4}},
+         {23, {9, 4}},
+         {25, {9, 6}},
+         {26, {8, 6}},
+         {29, {8, 9}},
+         {31, {6, 9}},
+         {33, {6, 7}},
+         {34, {5, 7}},
+         {35, {5, 6}},
+         {37, {3, 6}},
+         {43, {3, 12}},
+         {46, {0, 12}}},
+        {{{1, 97, 59, 103, 84, 88, 100, 53, 83, 72, 76, 70, 69, 68, 81, 56, 55, 57, 107},
+          {55, 106, 102, 104, 92}},
+         {{3, 105, 79, 93, 75, 63, 47, 48, 61, 49}},
+         {{5, 90, 101, 95, 77}, {95, 87, 74, 99}},
+         {{6, 78, 89, 94}},
+         {{8, 73, 98, 82}},
+         {{17, 80, 62, 86, 50, 54, 65, 64}, {50, 60, 51, 52}},
+         {{37, 96, 58, 71, 85}},
+         {{40, 91, 67, 66}}},
+        {3, 5, 6, 8, 17, 37, 40, 50, 55, 95},
+        {46, 107, 92, 49, 77, 99, 94, 82, 64, 52, 85, 66},
+        {1880, 3840},
+        {5480, 5640},
+        {3, 25}};
+    static const Facts level11{22,
+                               {{1, {17, 6}},
+                                {5, {17, 10}},
+                                {6, {18, 10}},
+                                {8, {18, 12}},
+                                {17, {9, 12}},
+                                {20, {9, 9}},
+                                {21, {8, 9}},
+                                {24, {8, 6}},
+                                {25, {9, 6}},
+                                {28, {9, 3}},
+                                {31, {6, 3}},
+                                {34, {6, 6}},
+                                {37, {3, 6}},
+                                {43, {3, 12}},
+                                {46, {0, 12}}},
+                               {{{1, 97, 103},
+                                 {83, 53, 100, 88, 84, 103, 105, 79, 93, 75},
+                                 {75, 63, 47, 48, 61},
+                                 {88, 90, 101, 95, 87},
+                                 {95, 77},
+                                 {100, 78, 89, 94},
+                                 {83, 73, 98, 82},
+                                 {83, 72, 76, 70, 69, 68, 81, 56, 55, 106, 80, 62, 86},
+                                 {86, 50, 54, 65, 64},
+                                 {50, 60, 51, 52}},
+                                {{17, 57, 102, 104, 92}},
+                                {{20, 49}},
+                                {{21, 99, 107, 59}},
+                                {{28, 74}},
+                                {{37, 96, 58, 71, 85}},
+                                {{40, 91, 67, 66}}},
+                               {17, 20, 21, 28, 37, 40, 50, 83, 88, 95, 100, 103},
+                               {46, 61, 87, 77, 94, 82, 64, 52, 92, 49, 59, 74, 85, 66},
+                               {4880, 5640},
+                               {4880, 3840},
+                               {25, 103}};
+    return level == 21 ? level10 : level11;
+}
+
+std::map<int, Square> squares(const level::LevelDesign& d) {
+    std::map<int, Square> at;
+    const auto rects = level::cellRects(d);
+    for (int n = 1; n <= level::kCellCount; ++n) {
+        if (!rects[n]) continue;
+        const forms::TwipRect r = *rects[n];
+        if ((r.left - 240) % 600 == 0 && (r.top - 480) % 600 == 0)
+            at[n] = {(r.left - 240) / 600, (r.top - 480) / 600};
+    }
+    return at;
+}
+
+bool adjacent(const std::map<int, Square>& at, int a, int b) {
+    const auto [ca, ra] = at.at(a);
+    const auto [cb, rb] = at.at(b);
+    return std::abs(ca - cb) + std::abs(ra - rb) == 1;
+}
+
+std::set<int> neighbours(const std::map<int, Square>& at, int n) {
+    std::set<int> result;
+    for (const auto& [m, square] : at)
+        if (m != n && adjacent(at, n, m)) result.insert(m);
+    return result;
+}
+
+std::set<int> setOf(const std::vector<int>& v) { return {v.begin(), v.end()}; }
+
+std::vector<int> without(std::vector<int> v, const std::vector<int>& gone) {
+    v.erase(std::remove_if(v.begin(), v.end(),
+                           [&](int n) { return std::count(gone.begin(), gone.end(), n) > 0; }),
+            v.end());
+    return v;
+}
+
+int overlapArea(const forms::TwipRect& a, const forms::TwipRect& b) {
+    const int w = std::min(a.left + a.width, b.left + b.width) - std::max(a.left, b.left);
+    const int h = std::min(a.top + a.height, b.top + b.height) - std::max(a.top, b.top);
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
+bool isCell(const forms::Control& c) {
+    return c.name().startsWith("Label") && c.name().mid(5).toInt() <= 107;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::vector<int>)
+Q_DECLARE_METATYPE(Place)
+Q_DECLARE_METATYPE(TwipPoint)
+
+class BunnyLevels10And11Test : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Game> game;
+
+    static void bothLevels() {
+        QTest::addColumn<int>("level");
+        QTest::newRow("Form21") << 21;
+        QTest::newRow("Form22") << 22;
+    }
+    static void compareShown(const LevelWindow& w, Place place) {
+        QCOMPARE(placeOf(w), place);
+        QVERIFY(w.Image(2).visible());
+    }
+    // Every cell green exactly when `green` names it.
+    static void compareGreen(const LevelWindow& w, const std::set<int>& green) {
+        for (int n = 1; n <= level::kCellCount; ++n)
+            if ((w.Label(n).backColor() == kPath) != bool(green.count(n)))
+                QFAIL(qPrintable(QStringLiteral("Label%1 has the wrong colour").arg(n)));
+    }
+
+private slots:
+    void init() { game = std::make_unique<Game>(); }
+    void cleanup() { game.reset(); }
+
+    void the_window_as_designed_data() { bothLevels(); }
+    void the_window_as_designed() {
+        QFETCH(int, level);
+        LevelWindow& w = game->open(level);
+        QVERIFY(dynamic_cast<level::BunnyLevelWindow*>(&w));
+        QVERIFY(w.caption().contains(QStringLiteral("VIANDOLI: Coniglietto%1").arg(level - 11)));
+        QCOMPARE(w.Label(108).caption(),
+                 QStringLiteral("AIUTA IL CONIGLIETTO A RAGGIUNGERE LA MELA"));
+
+        // 128 controls: the bunny on top, the strawberries above the buttons,
+        // the carrots and lowest of all the pear.
+        QStringList expected{"Image2", "Image6", "Image4", "Image3"};
+        auto add = [&](int from, int to) {
+            for (int n = from;; n += from <= to ? 1 : -1) {
+                expected << QStringLiteral("Label%1").arg(n);
+                if (n == to) break;
+            }
+        };
+        add(122, 44);
+        add(34, 1);
+        add(41, 35);
+        add(42, 43);
+        expected << "Image1"
+                 << "Image5";
+        QStringList order;
+        for (const auto& c : w.controls()) order << c->name();
+        QCOMPARE(order, expected);
+
+        struct Picture {
+            int image;
+            forms::TwipRect rect;
+            assets::Art art;
+        };
+        for (const Picture& p : {Picture{2, {10800, 3120, 945, 1500}, assets::Art::Bunny},
+                                 Picture{6, {120, 6720, 1815, 765}, assets::Art::StillApple},
+                                 Picture{4, {240, 2280, 1695, 1200}, assets::Art::WideStrawberries},
+                                 Picture{1, {240, 480, 1695, 1200}, assets::Art::Carrots},
+                                 Picture{5, {240, 4680, 1695, 1095}, assets::Art::Pear}}) {
+            const forms::Control& c = w.Image(p.image);
+            QCOMPARE(c.rect(), p.rect);
+            QCOMPARE(c.picture(), &assets::picture(p.art));
+            QVERIFY(c.stretch());
+        }
+        QCOMPARE(w.Image(3).rect(), (forms::TwipRect{2760, 2040, 360, 360}));
+        QVERIFY(!w.Image(3).visible());
+
+        const std::map<int, forms::TwipRect> texts{{109, {6120, 4320, 3255, 255}},
+                                                   {112, {3120, 6840, 2295, 375}},
+                                                   {121, {3840, 7200, 855, 375}},
+                                                   {122, {7080, 7200, 2175, 375}}};
+        for (const auto& [n, rect] : texts) QCOMPARE(w.Label(n).rect(), rect);
+        // The level buttons: captions 1 to 11 but the level's own, caption k
+        // opening bunny level k, which is level k + 11.
+        std::vector<int> others = without(labels(1, 11), {level - 11});
+        for (int i = 0; i < 10; ++i) {
+            const forms::Control& button = w.Label(LevelWindow::kLevelButtonLabels[i]);
+            QCOMPARE(button.caption(), QString::number(others[i]));
+            QCOMPARE(button.rect(),
+                     (forms::TwipRect{6360 + 480 * (i % 5), i < 5 ? 4680 : 5040, 255, 255}));
+            QCOMPARE(w.levelDesign().levelButtons[i].level, others[i] + 11);
+        }
+        for (int n = 1; n <= 107; ++n) {
+            QCOMPARE(w.Label(n).width(), 615);
+            QCOMPARE(w.Label(n).height(), 615);
+            QVERIFY(w.Label(n).caption().isEmpty());
+        }
+        QCOMPARE(w.Label(67).rect(), (forms::TwipRect{840, 5880, 615, 615}));
+
+        // Where two controls overlap (but two cells), the upper one first, and by
+        // how much (twips squared).
+        std::map<QString, int> overlaps;
+        const auto& controls = w.controls();
+        for (std::size_t a = 0; a < controls.size(); ++a)
+            for (std::size_t b = a + 1; b < controls.size(); ++b) {
+                if (isCell(*controls[a]) && isCell(*controls[b])) continue;
+                if (const int area = overlapArea(controls[a]->rect(), controls[b]->rect()))
+                    overlaps[controls[a]->name() + " " + controls[b]->name()] = area;
+            }
+        std::map<QString, int> designed{
+            {"Image2 Label1", 255 * 540},   {"Image4 Label64", 615 * 15},
+            {"Image4 Label65", 615 * 15},   {"Image4 Label54", 495 * 15},
+            {"Image3 Label51", 360 * 120},  {"Label121 Label112", 855 * 15},
+            {"Label108 Image1", 1695 * 135}};
+        for (int n : facts(level).underHeading)
+            designed[QStringLiteral("Label109 Label%1").arg(n)] = 135 * 255;
+        QCOMPARE(overlaps, designed);
+    }
+
+    void the_field_data() { bothLevels(); }
+    void the_field() {
+        QFETCH(int, level);
+        const Facts& f = facts(level);
+        const level::LevelDesign& d = *levels::design(level);
+        QCOMPARE(d.pathLength, 46);
+        QVERIFY(d.goal == level::Fruit::Apple);
+        const std::map<int, Square> at = squares(d);
+        QCOMPARE(int(at.size()), 107); // every cell on the grid, Label67 too
+        std::set<Square> distinct;
+        for (const auto& [n, square] : at) {
+            distinct.insert(square);
+            QVERIFY(square.first >= 0 && square.first <= 18);
+            QVERIFY(square.second >= 1 && square.second <= 12);
+        }
+        QCOMPARE(int(distinct.size()), 107);
+
+        // The path: each cell beside the next and no other path cell, and
+        // straight runs between the corners of its course.
+        for (int a = 1; a <= 46; ++a)
+            for (int b = a + 1; b <= 46; ++b) QCOMPARE(adjacent(at, a, b), b == a + 1);
+        for (auto corner = f.course.begin(); std::next(corner) != f.course.end(); ++corner) {
+            const auto [from, a] = *corner;
+            const auto [to, b] = *std::next(corner);
+            QCOMPARE(at.at(from), a);
+            QCOMPARE(at.at(to), b);
+            QVERIFY(a.first == b.first || a.second == b.second);
+            QCOMPARE(std::abs(a.first - b.first) + std::abs(a.second - b.second), to - from);
+        }
+
+        // One maze without loops: 106 neighbour pairs joining all 107 cells.
+        int pairs = 0;
+        std::set<int> forks, deadEnds;
+        for (const auto& [n, square] : at) {
+            const int degree = int(neighbours(at, n).size());
+            pairs += degree;
+            if (degree == 3) forks.insert(n);
+            if (degree == 1) deadEnds.insert(n);
+            QVERIFY(degree >= 1 && degree <= 3);
+        }
+        QCOMPARE(pairs / 2, 106);
+        QCOMPARE(forks, f.forks);
+        QCOMPARE(deadEnds, f.deadEnds);
+
+        // Each branch: its runs of neighbours are the decoys that hang from its
+        // path cell, and they touch the path nowhere else.
+        std::set<int> decoys;
+        for (const auto& branch : f.branches) {
+            std::set<int> listed;
+            for (const std::vector<int>& run : branch) {
+                for (std::size_t i = 0; i + 1 < run.size(); ++i)
+                    QVERIFY2(adjacent(at, run[i], run[i + 1]),
+                             qPrintable(QStringLiteral("%1 %2").arg(run[i]).arg(run[i + 1])));
+                listed.insert(run.begin(), run.end());
+            }
+            const int root = branch.front().front();
+            QVERIFY(root <= 46);
+            listed.erase(root);
+            std::set<int> group, touches;
+            std::vector<int> todo;
+            for (int m : neighbours(at, root))
+                if (m > 46) todo.push_back(m);
+            while (!todo.empty()) {
+                const int n = todo.back();
+                todo.pop_back();
+                if (!group.insert(n).second) continue;
+                for (int m : neighbours(at, n)) {
+                    if (m <= 46)
+                        touches.insert(m);
+                    else
+                        todo.push_back(m);
+                }
+            }
+            QCOMPARE(group, listed);
+            QCOMPARE(touches, std::set<int>{root});
+            decoys.insert(group.begin(), group.end());
+        }
+        QCOMPARE(decoys, setOf(labels(47, 107)));
+    }
+
+    void the_check_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<std::vector<int>>("green");
+        QTest::addColumn<Place>("place");
+        QTest::addColumn<float>("stagno");
+        for (int level : {21, 22}) {
+            const Facts& f = facts(level);
+            const QString w = level::windowName(level) + " ";
+            auto row = [&](const char* what) -> QTestData& {
+                return QTest::newRow(qPrintable(w + what));
+            };
+            row("exactly the path: on the apple") << level << labels(1, 46) << kOnTheApple << 46.f;
+            row("path and a decoy: on Label46")
+                << level << join(labels(1, 46), {107}) << kOnLabel46 << 47.f;
+            row("path and every decoy: on Label46")
+                << level << labels(1, 107) << kOnLabel46 << 107.f;
+            // 46 green cells, but not the path: no success.
+            row("Label20 blank, a decoy instead: on Label20")
+                << level << join(without(labels(1, 46), {20}), {47}) << f.onLabel20 << 46.f;
+            row("Label20 blank, decoys green: on Label20")
+                << level << without(labels(1, 80), {20}) << f.onLabel20 << 79.f;
+            row("Label46 blank, a decoy instead: on Label46")
+                << level << join(labels(1, 45), {88}) << kOnLabel46 << 46.f;
+            row("only Label46: on Label1") << level << std::vector<int>{46} << kOnLabel1 << 1.f;
+            row("nothing: home") << level << std::vector<int>{} << kHome << 0.f;
+            row("45 decoys: home") << level << labels(47, 91) << kHome << 45.f;
+            row("exactly 46 decoys: on Label1") << level << labels(47, 92) << kOnLabel1 << 46.f;
+            row("47 decoys: home") << level << labels(47, 93) << kHome << 47.f;
+        }
+    }
+    void the_check() {
+        QFETCH(int, level);
+        QFETCH(std::vector<int>, green);
+        QFETCH(Place, place);
+        QFETCH(float, stagno);
+        LevelWindow& w = game->open(level);
+        game->clickCells(w, green);
+        game->dropAt(w, kApple);
+        compareShown(w, place);
+        QCOMPARE(w.stagno, stagno);
+        QCOMPARE(w.labella, 0.f);
+        compareGreen(w, setOf(green));
+    }
+
+    void the_path_dragged_to_the_apple_data() { bothLevels(); }
+    void the_path_dragged_to_the_apple() {
+        QFETCH(int, level);
+        LevelWindow& w = game->open(level);
+        compareShown(w, kHome);
+        std::vector<TwipPoint> path = testing::cellCentres(w, 1, 46);
+        path.push_back(kApple);
+        game->dragCharacter(w, path);
+        compareGreen(w, setOf(labels(1, 46)));
+        compareShown(w, kOnTheApple);
+
+        // An erasing drag to Label30: the pick-up away from home repaints the
+        // cell of the last drop, none yet, so Label1.
+        game->dragCharacter(w, {uncoveredPoint(w.Label(30))}, Qt::RightButton);
+        compareGreen(w, setOf(without(labels(1, 46), {1, 30})));
+        compareShown(w, {w.Label(30).top() - 1000, w.Label(30).left()});
+        // Straight from there to the apple: the pick-up paints Label30 again,
+        // and the check stops on the first gap, Label1.
+        game->dropAt(w, kApple);
+        compareGreen(w, setOf(labels(2, 46)));
+        compareShown(w, kOnLabel1);
+        QCOMPARE(w.labella, 29.f);
+    }
+
+    // The bunny was last dropped on Label20 (labella 19, one pick-up) with the
+    // path painted, so a check on the apple would succeed.
+    void drops_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<TwipPoint>("at");
+        QTest::addColumn<Place>("place");
+        QTest::addColumn<int>("cell"); // the cell that takes the drop, 0 for none
+        QTest::addColumn<float>("partenza");
+        for (int level : {21, 22}) {
+            const Facts& f = facts(level);
+            const QString w = level::windowName(level) + " ";
+            auto row = [&](const QString& what) -> QTestData& {
+                return QTest::newRow(qPrintable(w + what));
+            };
+            const TwipPoint none{};
+            row("Label1") << level << "Label1" << none << kOnLabel1 << 1 << 2.f;
+            row("Label107") << level << "Label107" << none << f.onLabel107 << 107 << 2.f;
+            row("Label82, top row") << level << "Label82" << none << Place{80, 11040} << 82 << 2.f;
+            row("the apple: the check") << level << "Image6" << none << kOnTheApple << 0 << 2.f;
+            for (const char* decoy : {"Image1", "Image4", "Image5"})
+                row(QStringLiteral("decoy fruit %1").arg(decoy))
+                    << level << decoy << none << kHome << 0 << 2.f;
+            row("carrots' top strip: the title band")
+                << level << QString() << kCarrotsUnderTitle << kHome << 0 << 2.f;
+            for (const TwipPoint strip : {TwipPoint{540, 2280}, TwipPoint{1140, 2280},
+                                          TwipPoint{1680, 2280}}) // Label64, Label65, Label54
+                row(QStringLiteral("strawberries over a cell at %1").arg(strip.x))
+                    << level << QString() << strip << kHome << 0 << 2.f;
+            for (int cell : f.underHeading) {
+                const int left = cell == 25 ? 6180 : 9300;
+                row(QStringLiteral("heading over Label%1").arg(cell))
+                    << level << QString() << TwipPoint{left, 4440} << kHome << 0 << 0.f;
+            }
+            for (const char* button : {"Label109", "Label110", "Label112", "Label121", "Label122"})
+                row(button) << level << button << none << kHome << 0 << 0.f;
+            row("window background") << level << QString() << kBackground << kHome << 0 << 0.f;
+        }
+    }
+    void drops() {
+        QFETCH(int, level);
+        QFETCH(QString, control);
+        QFETCH(TwipPoint, at);
+        QFETCH(Place, place);
+        QFETCH(int, cell);
+        QFETCH(float, partenza);
+        LevelWindow& w = game->open(level);
+        game->clickCells(w, labels(1, 46));
+        game->dropAt(w, uncoveredPoint(w.Label(20)));
+        QCOMPARE(w.labella, 19.f);
+
+        game->dropAt(w, control.isEmpty() ? at : uncoveredPoint(*w.find(control)));
+        compareShown(w, place);
+        QCOMPARE(w.partenza, partenza);
+        QCOMPARE(w.labella, cell ? float(cell - 1) : 19.f);
+        std::set<int> green = setOf(labels(1, 46));
+        if (cell) green.insert(cell); // the drag passed over it
+        compareGreen(w, green);
+        QCOMPARE(game->loadedWindows(), QStringList{level::windowName(level)});
+    }
+
+    void clicks_on_covered_strips_and_seams_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<TwipPoint>("at");
+        QTest::addColumn<int>("toggled"); // 0 for none
+        for (int level : {21, 22}) {
+            const QString w = level::windowName(level) + " ";
+            auto row = [&](const char* what) -> QTestData& {
+                return QTest::newRow(qPrintable(w + what));
+            };
+            row("heading over Label25") << level << TwipPoint{6180, 4440} << 0;
+            row("strawberries over Label64") << level << TwipPoint{540, 2280} << 0;
+            row("Label1 beside the bunny") << level << TwipPoint{10500, 4200} << 1;
+            row("seam of Label43 and Label44") << level << TwipPoint{2040, 7800} << 44;
+            row("seam of Label41 and Label42") << level << TwipPoint{2280, 7080} << 41;
+        }
+        QTest::newRow("Form21 heading over Label3") << 21 << TwipPoint{9300, 4440} << 0;
+        QTest::newRow("Form22 heading over Label103") << 22 << TwipPoint{9300, 4440} << 0;
+        QTest::newRow("Form21 seam of Label1 and Label2") << 21 << TwipPoint{10440, 4200} << 2;
+        QTest::newRow("Form22 seam of Label1 and Label2") << 22 << TwipPoint{10500, 4680} << 2;
+    }
+    void clicks_on_covered_strips_and_seams() {
+        QFETCH(int, level);
+        QFETCH(TwipPoint, at);
+        QFETCH(int, toggled);
+        LevelWindow& w = game->open(level);
+        game->mouse.click(w, at);
+        compareGreen(w, toggled ? std::set<int>{toggled} : std::set<int>{});
+        QCOMPARE(w.partenza, 0.f);
+        compareShown(w, kHome);
+    }
+
+    void level_buttons_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("target");
+        for (int level : {21, 22}) {
+            const std::vector<int> others = without(labels(1, 11), {level - 11});
+            for (int i = 0; i < 10; ++i)
+                QTest::newRow(qPrintable(
+                    QStringLiteral("%1 \"%2\"").arg(level::windowName(level)).arg(others[i])))
+                    << level << LevelWindow::kLevelButtonLabels[i] << others[i] + 11;
+        }
+    }
+    void level_buttons() {
+        QFETCH(int, level);
+        QFETCH(int, button);
+        QFETCH(int, target);
+        if (!levels::design(target)) QSKIP("that bunny level is not in the game yet");
+        LevelWindow& w = game->open(level);
+        game->mouse.click(w.Label(button));
+        QCOMPARE(game->loadedWindows(), QStringList{level::windowName(target)});
+        QVERIFY(!w.loaded());
+    }
+
+    // A tour step that draws the level itself loads it anew: the field blank,
+    // the bunny at home, the window's counts as they were.
+    void a_tour_step_to_the_level_itself_data() { bothLevels(); }
+    void a_tour_step_to_the_level_itself() {
+        QFETCH(int, level);
+        LevelWindow& w = game->open(level);
+        game->clickCells(w, labels(1, 10));
+        game->dropAt(w, uncoveredPoint(w.Label(50)));
+        app::Module1::contatore = 3;
+        app::Module1::ordinecasuale[4] = float(level);
+        game->mouse.click(w.Label(122));
+        QCOMPARE(app::Module1::contatore, 4.f);
+        QCOMPARE(game->loadedWindows(), QStringList{level::windowName(level)});
+        compareGreen(w, {});
+        compareShown(w, kHome);
+        QCOMPARE(w.labella, 49.f);
+        QCOMPARE(w.partenza, 1.f);
+    }
+};
+
+QTEST_MAIN(BunnyLevels10And11Test)
+#include "test_bunny_levels_10_11.moc"

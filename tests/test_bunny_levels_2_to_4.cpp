@@ -1,0 +1,584 @@
+// Bunny levels 2, 3 and 4 played with the mouse: the path check on each
+// level's own path (42 cells in bunny level 4), a whole play to the carrots,
+// drops where a fruit, a button or the heading lies over a cell, the way
+// between the bunny levels, and each level's field held against its design.
+
+#include "app/tour.h"
+#include "assets/art.h"
+#include "game.h"
+#include "level/bunny_level_window.h"
+#include "levels/levels.h"
+
+#include <QtTest>
+#include <algorithm>
+#include <map>
+#include <set>
+
+using level::kBlank;
+using level::kPath;
+using level::LevelWindow;
+using testing::Game;
+using testing::join;
+using testing::labels;
+using testing::Place;
+using testing::placeOf;
+using testing::TwipPoint;
+using testing::uncoveredPoint;
+
+namespace {
+
+constexpr Place kHome{3120, 10800};
+constexpr Place kOnTheCarrots{240, 840};
+constexpr Place kOnLabel1{3080, 10440}; // Label1 stands at (17, 6) in all three
+constexpr Place kOnTheLastPathCell{680, 240};
+constexpr TwipPoint kCarrots{1080, 1200};      // below the title band
+constexpr TwipPoint kUnderTheTitle{1005, 600}; // the carrots' top, which the title band covers
+constexpr TwipPoint kBackground{5700, 4200};   // between the field and the heading
+
+int pathLength(int level) { return level == 15 ? 42 : 44; }
+
+std::vector<int> without(std::vector<int> v, const std::vector<int>& gone) {
+    v.erase(std::remove_if(v.begin(), v.end(),
+                           [&](int n) { return std::count(gone.begin(), gone.end(), n) > 0; }),
+            v.end());
+    return v;
+}
+
+std::set<int> setOf(const std::vector<int>& v) { return {v.begin(), v.end()}; }
+
+QString form(int level) { return level::windowName(level); }
+
+// --- the field as a grid of (column, row) ---
+
+using Square = std::pair<int, int>;
+
+std::map<int, Square> squares(const level::LevelDesign& d) {
+    std::map<int, Square> at;
+    const auto rects = level::cellRects(d);
+    for (int n = 1; n <= level::kCellCount; ++n) {
+        if (!rects[n]) continue;
+        const forms::TwipRect r = *rects[n];
+        if ((r.left - 240) % 600 == 0 && (r.top - 480) % 600 == 0)
+            at[n] = {(r.left - 240) / 600, (r.top - 480) / 600};
+    }
+    return at;
+}
+
+bool adjacent(const std::map<int, Square>& at, int a, int b) {
+    const auto [ca, ra] = at.at(a);
+    const auto [cb, rb] = at.at(b);
+    return std::abs(ca - cb) + std::abs(ra - rb) == 1;
+}
+
+std::set<int> neighbours(const std::map<int, Square>& at, int n) {
+    std::set<int> result;
+    for (const auto& [m, square] : at)
+        if (m != n && adjacent(at, n, m)) result.insert(m);
+    return result;
+}
+
+// The decoys in groups of neighbouring cells, each with the path cells it touches.
+std::map<std::set<int>, std::set<int>> decoyGroups(const std::map<int, Square>& at, int n) {
+    std::set<int> unseen = setOf(labels(n + 1, 107));
+    std::map<std::set<int>, std::set<int>> groups;
+    while (!unseen.empty()) {
+        std::set<int> group, touches;
+        std::vector<int> todo{*unseen.begin()};
+        while (!todo.empty()) {
+            const int m = todo.back();
+            todo.pop_back();
+            if (!unseen.erase(m)) continue;
+            group.insert(m);
+            for (int k : neighbours(at, m)) {
+                if (k <= n)
+                    touches.insert(k);
+                else
+                    todo.push_back(k);
+            }
+        }
+        groups[group] = touches;
+    }
+    return groups;
+}
+
+int overlapArea(const forms::TwipRect& a, const forms::TwipRect& b) {
+    const int w = std::min(a.left + a.width, b.left + b.width) - std::max(a.left, b.left);
+    const int h = std::min(a.top + a.height, b.top + b.height) - std::max(a.top, b.top);
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
+using Overlaps = std::map<QString, int>;
+using Groups = std::map<std::set<int>, std::set<int>>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::vector<int>)
+Q_DECLARE_METATYPE(std::set<int>)
+Q_DECLARE_METATYPE(Place)
+Q_DECLARE_METATYPE(TwipPoint)
+Q_DECLARE_METATYPE(Overlaps)
+Q_DECLARE_METATYPE(Groups)
+Q_DECLARE_METATYPE(assets::Art)
+
+class BunnyLevels2To4Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { game = std::make_unique<Game>(); }
+    void cleanup() { game.reset(); }
+
+    void the_check_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<std::vector<int>>("green");
+        QTest::addColumn<Place>("place");
+        QTest::addColumn<float>("stagno");
+        QTest::addColumn<float>("controlloviandolo");
+        // Bunny level 2: Label1 .. Label44, 63 decoys.
+        QTest::newRow("Form13 exactly the path: on the carrots")
+            << 13 << labels(1, 44) << kOnTheCarrots << 44.f << 44.f;
+        QTest::newRow("Form13 path and a decoy: on Label44")
+            << 13 << join(labels(1, 44), {45}) << kOnTheLastPathCell << 45.f << 44.f;
+        QTest::newRow("Form13 every cell: on Label44")
+            << 13 << labels(1, 107) << kOnTheLastPathCell << 107.f << 44.f;
+        QTest::newRow("Form13 all but Label1: on it")
+            << 13 << labels(2, 44) << kOnLabel1 << 43.f << 43.f;
+        QTest::newRow("Form13 gap at Label20, decoys green: on it")
+            << 13 << join(without(labels(1, 44), {20}), {66, 67, 68}) << Place{6680, 3840} << 46.f
+            << 43.f;
+        QTest::newRow("Form13 gaps at Label30 and Label9: on Label9")
+            << 13 << without(labels(1, 44), {9, 30}) << Place{5480, 9240} << 42.f << 42.f;
+        QTest::newRow("Form13 43 path cells and a decoy: on the missing one, Label29")
+            << 13 << join(without(labels(1, 44), {29}), {80}) << Place{3680, 1440} << 44.f << 43.f;
+        QTest::newRow("Form13 nothing: home") << 13 << std::vector<int>{} << kHome << 0.f << 0.f;
+        QTest::newRow("Form13 exactly 44 decoys: on Label1")
+            << 13 << labels(45, 88) << kOnLabel1 << 44.f << 0.f;
+        QTest::newRow("Form13 43 decoys: home") << 13 << labels(45, 87) << kHome << 43.f << 0.f;
+        QTest::newRow("Form13 45 decoys: home") << 13 << labels(45, 89) << kHome << 45.f << 0.f;
+        // Bunny level 3: Label1 .. Label44 on a field of its own.
+        QTest::newRow("Form14 exactly the path: on the carrots")
+            << 14 << labels(1, 44) << kOnTheCarrots << 44.f << 44.f;
+        QTest::newRow("Form14 path and a decoy: on Label44")
+            << 14 << join(labels(1, 44), {107}) << kOnTheLastPathCell << 45.f << 44.f;
+        QTest::newRow("Form14 Label1 to Label43: on Label44, as with decoys")
+            << 14 << labels(1, 43) << kOnTheLastPathCell << 43.f << 43.f;
+        QTest::newRow("Form14 the detour below instead of Label24 to Label26: on Label24")
+            << 14
+            << join(without(labels(1, 44), {24, 25, 26}),
+                    {93, 75, 72, 71, 70, 69, 91, 76, 105, 104, 103, 102, 96})
+            << Place{6080, 5640} << 54.f << 41.f;
+        QTest::newRow("Form14 Label30 left out, a decoy instead: on Label30")
+            << 14 << join(without(labels(1, 44), {30}), {45}) << Place{3680, 4440} << 44.f << 43.f;
+        QTest::newRow("Form14 gap at Label7, column 18: on it")
+            << 14 << labels(1, 6) << Place{4880, 11040} << 6.f << 6.f;
+        QTest::newRow("Form14 nothing: home") << 14 << std::vector<int>{} << kHome << 0.f << 0.f;
+        QTest::newRow("Form14 exactly 44 decoys: on Label1")
+            << 14 << labels(64, 107) << kOnLabel1 << 44.f << 0.f;
+        QTest::newRow("Form14 45 decoys: home") << 14 << labels(63, 107) << kHome << 45.f << 0.f;
+        // Bunny level 4: the same check on a path of 42 cells, Label1 .. Label42.
+        QTest::newRow("Form15 exactly the 42 path cells: on the carrots")
+            << 15 << labels(1, 42) << kOnTheCarrots << 42.f << 42.f;
+        QTest::newRow("Form15 path and Label43: on Label42")
+            << 15 << labels(1, 43) << kOnTheLastPathCell << 43.f << 42.f;
+        QTest::newRow("Form15 the first 44 cells: on Label42")
+            << 15 << labels(1, 44) << kOnTheLastPathCell << 44.f << 42.f;
+        QTest::newRow("Form15 every cell: on Label42")
+            << 15 << labels(1, 107) << kOnTheLastPathCell << 107.f << 42.f;
+        QTest::newRow("Form15 Label41 left out, Label43 and Label44 in: on Label41")
+            << 15 << join(labels(1, 40), {42, 43, 44}) << Place{680, 840} << 43.f << 41.f;
+        QTest::newRow("Form15 Label1 to Label40, Label43 and Label44: on Label41")
+            << 15 << join(labels(1, 40), {43, 44}) << Place{680, 840} << 42.f << 40.f;
+        QTest::newRow("Form15 only Label1: on Label2")
+            << 15 << std::vector<int>{1} << Place{3680, 10440} << 1.f << 1.f;
+        QTest::newRow("Form15 nothing: home") << 15 << std::vector<int>{} << kHome << 0.f << 0.f;
+        QTest::newRow("Form15 exactly 42 decoys: on Label1")
+            << 15 << labels(43, 84) << kOnLabel1 << 42.f << 0.f;
+        QTest::newRow("Form15 41 decoys: home") << 15 << labels(43, 83) << kHome << 41.f << 0.f;
+        QTest::newRow("Form15 44 decoys: home") << 15 << labels(43, 86) << kHome << 44.f << 0.f;
+    }
+    void the_check() {
+        QFETCH(int, level);
+        QFETCH(std::vector<int>, green);
+        QFETCH(Place, place);
+        QFETCH(float, stagno);
+        QFETCH(float, controlloviandolo);
+        LevelWindow& w = game->open(level);
+        game->clickCells(w, green);
+        game->dropAt(w, kCarrots);
+        QCOMPARE(placeOf(w), place);
+        QVERIFY(w.Image(2).visible());
+        QCOMPARE(w.stagno, stagno);
+        QCOMPARE(w.controlloviandolo, controlloviandolo);
+        for (int n = 1; n <= 107; ++n) // the check paints nothing
+            QCOMPARE(w.Label(n).backColor(),
+                     std::count(green.begin(), green.end(), n) ? kPath : kBlank);
+    }
+
+    void a_child_drags_the_bunny_along_the_path_to_the_carrots_data() {
+        QTest::addColumn<int>("level");
+        for (int k : {13, 14, 15}) QTest::newRow(qPrintable(form(k))) << k;
+    }
+    void a_child_drags_the_bunny_along_the_path_to_the_carrots() {
+        QFETCH(int, level);
+        LevelWindow& w = game->open(level);
+        const int n = pathLength(level);
+        std::vector<TwipPoint> route = testing::cellCentres(w, 1, n);
+        route.push_back(kCarrots);
+        game->dragCharacter(w, route);
+        QCOMPARE(placeOf(w), kOnTheCarrots);
+        QVERIFY(w.Image(2).visible());
+        for (int k = 1; k <= 107; ++k) QCOMPARE(w.Label(k).backColor(), k <= n ? kPath : kBlank);
+
+        // Painted backwards with the right button held, the path is blank again.
+        std::vector<TwipPoint> back = testing::cellCentres(w, 1, n);
+        std::reverse(back.begin(), back.end());
+        back.push_back(kCarrots);
+        game->dragCharacter(w, back, Qt::RightButton);
+        QCOMPARE(placeOf(w), kHome);
+        for (int k = 1; k <= 107; ++k) QCOMPARE(w.Label(k).backColor(), kBlank);
+    }
+
+    // The path is painted and the bunny was last dropped on Label20 (one
+    // pick-up); a second drop lands where the row says.
+    void drops_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("control"); // a control's uncovered point, or
+        QTest::addColumn<TwipPoint>("at");    // a point in twips
+        QTest::addColumn<Place>("place");
+        QTest::addColumn<int>("cell"); // the cell that takes the drop, 0 for none
+        QTest::addColumn<float>("partenza");
+        const TwipPoint none{};
+        for (int k : {13, 14, 15}) {
+            auto row = [k](const char* what) -> QTestData& {
+                return QTest::newRow(qPrintable(form(k) + " " + what)) << k;
+            };
+            row("carrots: the check") << QString() << kCarrots << kOnTheCarrots << 0 << 2.f;
+            row("carrots' top, under the title band")
+                << QString() << kUnderTheTitle << kHome << 0 << 2.f;
+            row("strawberries") << "Image4" << none << kHome << 0 << 2.f;
+            row("pear") << "Image5" << none << kHome << 0 << 2.f;
+            row("apple") << "Image6" << none << kHome << 0 << 2.f;
+            row("heading") << "Label109" << none << kHome << 0 << 0.f;
+            row("level button") << "Label113" << none << kHome << 0 << 0.f;
+            row("background") << QString() << kBackground << kHome << 0 << 0.f;
+            row("Label1") << "Label1" << none << kOnLabel1 << 1 << 2.f;
+        }
+        // Bunny level 2: the pear over Label28 and Label29, the menu over Label19 to Label21.
+        QTest::newRow("Form13 Label29 under the pear")
+            << 13 << QString() << TwipPoint{1500, 5000} << kHome << 0 << 2.f;
+        QTest::newRow("Form13 Label29's strip beside the pear")
+            << 13 << QString() << TwipPoint{1995, 5000} << Place{3680, 1440} << 29 << 2.f;
+        QTest::newRow("Form13 Label28's lowest strip, below the pear")
+            << 13 << QString() << TwipPoint{1500, 5790} << Place{4280, 1440} << 28 << 2.f;
+        QTest::newRow("Form13 Label20's top, under the menu button")
+            << 13 << QString() << TwipPoint{4140, 7680} << kHome << 0 << 0.f;
+        QTest::newRow("Form13 Label63")
+            << 13 << "Label63" << none << Place{2480, 1440} << 63 << 2.f;
+        // Bunny level 3: the pear over the decoy Label81, cells in column 18.
+        QTest::newRow("Form14 Label81 under the pear")
+            << 14 << QString() << TwipPoint{1500, 5000} << kHome << 0 << 2.f;
+        QTest::newRow("Form14 Label81's strip beside the pear")
+            << 14 << QString() << TwipPoint{1995, 5000} << Place{3680, 1440} << 81 << 2.f;
+        QTest::newRow("Form14 Label7, column 18")
+            << 14 << "Label7" << none << Place{4880, 11040} << 7 << 2.f;
+        QTest::newRow("Form14 Label72's top, under the menu button")
+            << 14 << QString() << TwipPoint{4140, 7680} << kHome << 0 << 0.f;
+        // Bunny level 4: the pear over Label27, the heading over Label7's left edge.
+        QTest::newRow("Form15 Label27 under the pear")
+            << 15 << QString() << TwipPoint{1500, 5000} << kHome << 0 << 2.f;
+        QTest::newRow("Form15 Label27's strip beside the pear")
+            << 15 << QString() << TwipPoint{1995, 5000} << Place{3680, 1440} << 27 << 2.f;
+        QTest::newRow("Form15 Label7's left edge, under the heading")
+            << 15 << QString() << TwipPoint{9240, 4440} << kHome << 0 << 0.f;
+        QTest::newRow("Form15 Label39 where the hidden brush holder lies")
+            << 15 << QString() << TwipPoint{2595, 2280} << Place{680, 2040} << 39 << 2.f;
+        QTest::newRow("Form15 Label42, the last path cell")
+            << 15 << "Label42" << none << kOnTheLastPathCell << 42 << 2.f;
+        QTest::newRow("Form15 Label43, the first decoy")
+            << 15 << "Label43" << none << Place{6680, 11040} << 43 << 2.f;
+        QTest::newRow("Form15 Label63")
+            << 15 << "Label63" << none << Place{5480, 8640} << 63 << 2.f;
+    }
+    void drops() {
+        QFETCH(int, level);
+        QFETCH(QString, control);
+        QFETCH(TwipPoint, at);
+        QFETCH(Place, place);
+        QFETCH(int, cell);
+        QFETCH(float, partenza);
+        LevelWindow& w = game->open(level);
+        game->clickCells(w, labels(1, pathLength(level)));
+        game->dropAt(w, uncoveredPoint(w.Label(20)));
+        QCOMPARE(w.labella, 19.f);
+
+        game->dropAt(w, control.isEmpty() ? at : uncoveredPoint(*w.find(control)));
+        QCOMPARE(placeOf(w), place);
+        QVERIFY(w.Image(2).visible());
+        QCOMPARE(w.partenza, partenza);
+        QCOMPARE(w.labella, cell ? float(cell - 1) : 19.f);
+        QCOMPARE(game->loadedWindows(), QStringList{form(level)});
+    }
+
+    void the_window_as_designed_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<assets::Art>("carrots");
+        QTest::addColumn<Overlaps>("overlaps"); // cell and other control: twips squared
+        const Overlaps common{{"Image2 Label1", 255 * 540}};
+        auto with = [&](Overlaps more) {
+            more.insert(common.begin(), common.end());
+            return more;
+        };
+        QTest::newRow("Form13") << 13 << "VIANDOLI: Coniglietto2" << assets::Art::Carrots
+                                << with({{"Image3 Label41", 135 * 15},
+                                         {"Image5 Label28", 495 * 495},
+                                         {"Image5 Label29", 495 * 615},
+                                         {"Label121 Label19", 255 * 15},
+                                         {"Label121 Label20", 615 * 15},
+                                         {"Label121 Label21", 15 * 15}});
+        QTest::newRow("Form14") << 14 << "VIANDOLI: Coniglietto3" << assets::Art::Carrots
+                                << with({{"Image3 Label41", 135 * 15},
+                                         {"Image5 Label81", 495 * 615},
+                                         {"Label121 Label71", 15 * 15},
+                                         {"Label121 Label72", 615 * 15},
+                                         {"Label121 Label75", 255 * 15}});
+        QTest::newRow("Form15") << 15 << "VIANDOLI: Coniglietto4" << assets::Art::CarrotsBunch
+                                << with({{"Image3 Label39", 135 * 15},
+                                         {"Image5 Label27", 495 * 615},
+                                         {"Image5 Label28", 495 * 15},
+                                         {"Label109 Label7", 15 * 255},
+                                         {"Label121 Label71", 15 * 15},
+                                         {"Label121 Label72", 615 * 15},
+                                         {"Label121 Label75", 255 * 15}});
+    }
+    void the_window_as_designed() {
+        QFETCH(int, level);
+        QFETCH(QString, caption);
+        QFETCH(assets::Art, carrots);
+        QFETCH(Overlaps, overlaps);
+        QStringList first; // bunny level 1's controls, top first
+        for (const auto& c : game->open(12).controls()) first << c->name();
+        LevelWindow& w = game->open(level);
+        QVERIFY(dynamic_cast<level::BunnyLevelWindow*>(&w));
+        QStringList order;
+        for (const auto& c : w.controls()) order << c->name();
+        QCOMPARE(order, first);
+        QVERIFY(w.caption().contains(caption));
+        QCOMPARE(w.Label(108).caption(),
+                 QStringLiteral("AIUTA IL CONIGLIETTO A RAGGIUNGERE LE CAROTE"));
+
+        QCOMPARE(w.Image(1).picture(), &assets::picture(carrots));
+        QCOMPARE(w.Image(1).rect(), (forms::TwipRect{240, 480, 1695, 1200}));
+        QCOMPARE(w.Image(4).picture(), &assets::picture(assets::Art::Strawberries));
+        QCOMPARE(w.Image(5).picture(), &assets::picture(assets::Art::Pear));
+        QCOMPARE(w.Image(6).picture(), &assets::picture(assets::Art::Apple));
+        for (int image : {1, 4, 5, 6}) QVERIFY(w.Image(image).stretch());
+        QCOMPARE(w.Label(67).rect(), (forms::TwipRect{840, 7680, 615, 615}));
+
+        // The other ten bunny levels, ascending: the caption k opens level k + 11.
+        const int own = level - 11;
+        int i = 0;
+        for (int k = 1; k <= 11; ++k) {
+            if (k == own) continue;
+            const int label = LevelWindow::kLevelButtonLabels[i];
+            QCOMPARE(w.Label(label).caption(), QString::number(k));
+            QCOMPARE(w.levelDesign().levelButtons[i++].level, k + 11);
+        }
+
+        Overlaps found;
+        for (const auto& c : w.controls()) {
+            if (c->name().startsWith("Label") && c->name().mid(5).toInt() <= 107) continue;
+            for (int n = 1; n <= 107; ++n)
+                if (const int a = overlapArea(c->rect(), w.Label(n).rect()))
+                    found[c->name() + " Label" + QString::number(n)] = a;
+        }
+        QCOMPARE(found, overlaps);
+        QCOMPARE(overlapArea(w.Label(108).rect(), w.Image(1).rect()), 1695 * 135);
+    }
+
+    void the_field_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<std::set<int>>("corners"); // where the path turns
+        QTest::addColumn<std::set<int>>("forks");
+        QTest::addColumn<std::set<int>>("deadEnds");
+        QTest::addColumn<Groups>("groups"); // decoy groups and the path cells they meet
+        // Bunny level 2: eight side branches; the network above is entered at Label84.
+        const std::set<int> network{46, 47, 48, 49, 50, 51, 52, 53, 54, 55,  56, 57,
+                                    58, 59, 60, 73, 74, 77, 78, 82, 83, 84,  86, 87,
+                                    88, 89, 90, 92, 94, 95, 97, 98, 99, 100, 101};
+        QTest::newRow("Form13") << 13
+                                << std::set<int>{2, 4, 5, 7, 10, 12, 23, 26, 27, 29, 32, 38, 40, 41}
+                                << std::set<int>{2, 4, 10, 12, 23, 27, 32, 34, 55, 84, 90}
+                                << std::set<int>{1, 44, 65, 66, 81, 85, 89, 98, 103, 104, 106}
+                                << Groups{{network, {2}},
+                                          {{45, 104}, {4}},
+                                          {{71, 70, 93, 75, 91, 76, 105, 96, 102, 103}, {10}},
+                                          {{69, 72, 106}, {12}},
+                                          {{68, 67, 66}, {23}},
+                                          {{107, 85}, {27}},
+                                          {{80, 79, 81}, {32}},
+                                          {{61, 62, 63, 64, 65}, {34}}};
+        // Bunny level 3: five groups; the one in the lower left meets the path twice.
+        QTest::newRow("Form14") << 14 << std::set<int>{2,  4,  6,  8,  11, 13, 15, 17, 19,
+                                                       21, 23, 26, 27, 29, 32, 38, 40, 41}
+                                << std::set<int>{2, 4, 23, 27, 32, 34, 55, 69, 84, 90, 105}
+                                << std::set<int>{1, 44, 45, 65, 66, 81, 85, 89, 98}
+                                << Groups{{network, {2}},
+                                          {{45}, {4}},
+                                          {{66, 67, 68, 69, 70, 71, 72, 75, 76, 85, 91, 93, 96, 102,
+                                            103, 104, 105, 106, 107},
+                                           {23, 27}},
+                                          {{80, 79, 81}, {32}},
+                                          {{61, 62, 63, 64, 65}, {34}}};
+        // Bunny level 4: five groups, each meeting the path at one cell.
+        std::set<int> lowest; // all 42 cells of rows 9 to 12
+        for (int n : {85, 107, 106, 105, 104, 103, 102, 53, 57, 60, 49, 96, 45,  76,
+                      61, 48,  47,  63,  80,  58,  84,  88, 91, 90, 44, 66, 67,  68,
+                      69, 70,  71,  72,  75,  93,  79,  62, 46, 81, 95, 74, 101, 43})
+            lowest.insert(n);
+        QTest::newRow("Form15")
+            << 15 << std::set<int>{3, 5, 10, 15, 17, 19, 21, 27, 29, 32, 36, 38, 39}
+            << std::set<int>{3, 8, 10, 19, 29, 69, 80, 84, 105}
+            << std::set<int>{1, 42, 43, 65, 66, 85, 92, 94, 98}
+            << Groups{{lowest, {3}},
+                      {{56, 54, 55, 83, 82, 52, 51, 50, 86, 87, 97, 100, 99, 73, 98}, {19}},
+                      {{59, 89, 94}, {10}},
+                      {{92, 77, 78}, {8}},
+                      {{65, 64}, {29}}};
+    }
+    void the_field() {
+        QFETCH(int, level);
+        QFETCH(std::set<int>, corners);
+        QFETCH(std::set<int>, forks);
+        QFETCH(std::set<int>, deadEnds);
+        QFETCH(Groups, groups);
+        const level::LevelDesign& d = *levels::design(level);
+        const int n = pathLength(level);
+        QCOMPARE(d.pathLength, n);
+        QCOMPARE(d.goal, level::Fruit::Carrots);
+        const std::map<int, Square> at = squares(d);
+        QCOMPARE(int(at.size()), 107); // every cell on the grid, 615 x 615 but Label67
+        std::set<Square> distinct;
+        for (const auto& [label, square] : at) {
+            distinct.insert(square);
+            QVERIFY(square.first >= 0 && square.first <= 18);
+            QVERIFY(square.second >= 1 && square.second <= 12);
+        }
+        QCOMPARE(int(distinct.size()), 107);
+        QCOMPARE(at.at(1), (Square{17, 6}));
+        QCOMPARE(at.at(n), (Square{0, 2}));
+
+        // The path: each cell beside the next, no short cut, turning where designed.
+        for (int a = 1; a <= n; ++a)
+            for (int b = a + 1; b <= n; ++b)
+                QVERIFY2(adjacent(at, a, b) == (b == a + 1),
+                         qPrintable(QStringLiteral("Label%1 Label%2").arg(a).arg(b)));
+        std::set<int> turns;
+        for (int a = 2; a < n; ++a) {
+            const auto [c0, r0] = at.at(a - 1);
+            const auto [c1, r1] = at.at(a);
+            const auto [c2, r2] = at.at(a + 1);
+            if (c1 - c0 != c2 - c1 || r1 - r0 != r2 - r1) turns.insert(a);
+        }
+        QCOMPARE(turns, corners);
+
+        std::set<int> threeWays, ends;
+        for (const auto& [label, square] : at) {
+            const int degree = int(neighbours(at, label).size());
+            QVERIFY(degree >= 1 && degree <= 3);
+            if (degree == 3) threeWays.insert(label);
+            if (degree == 1) ends.insert(label);
+        }
+        QCOMPARE(threeWays, forks);
+        QCOMPARE(ends, deadEnds);
+        QCOMPARE(decoyGroups(at, n), groups);
+        if (level == 15) { // its largest group is the whole of rows 9 to 12
+            std::set<int> lowRows;
+            for (const auto& [label, square] : at)
+                if (square.second >= 9) lowRows.insert(label);
+            QCOMPARE(int(lowRows.size()), 42);
+            QVERIFY(groups.count(lowRows));
+        }
+    }
+
+    // Bunny level 2's branch at Label10 and bunny level 3's ring, chain and
+    // detour, in the order their designs list them.
+    void the_designed_chains_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<std::vector<int>>("chain");
+        QTest::addColumn<bool>("ring");
+        QTest::newRow("Form13 branch from Label10")
+            << 13 << std::vector<int>{10, 71, 70, 93, 75, 91, 76, 105, 96, 102, 103} << false;
+        QTest::newRow("Form14 ring")
+            << 14 << std::vector<int>{84, 58, 90, 101, 74, 95, 46, 47, 48, 59, 49,
+                                      55, 83, 82, 53,  57, 60, 94, 92, 77, 78, 88}
+            << true;
+        QTest::newRow("Form14 chain from the ring")
+            << 14 << std::vector<int>{55, 54, 56, 52, 51, 50, 86, 87, 97, 100, 99, 73, 98} << false;
+        QTest::newRow("Form14 detour from Label23 to Label27")
+            << 14
+            << std::vector<int>{23, 93, 75, 72, 71, 70, 69, 91, 76, 105, 104, 103, 102, 96, 27}
+            << false;
+        QTest::newRow("Form14 hangers") << 14 << std::vector<int>{66, 67, 68, 69} << false;
+        QTest::newRow("Form14 hangers at Label105")
+            << 14 << std::vector<int>{105, 106, 107, 85} << false;
+    }
+    void the_designed_chains() {
+        QFETCH(int, level);
+        QFETCH(std::vector<int>, chain);
+        QFETCH(bool, ring);
+        const std::map<int, Square> at = squares(*levels::design(level));
+        for (std::size_t i = 0; i + 1 < chain.size(); ++i)
+            QVERIFY2(adjacent(at, chain[i], chain[i + 1]), qPrintable(QString::number(chain[i])));
+        if (ring) QVERIFY(adjacent(at, chain.back(), chain.front()));
+    }
+
+    void level_buttons_lead_between_the_bunny_levels_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("button"); // the label that carries the caption
+        QTest::addColumn<int>("to");
+        for (int from = 12; from <= 15; ++from) {
+            int i = 0;
+            for (int to = 12; to <= 15; ++to)
+                if (to != from)
+                    QTest::newRow(
+                        qPrintable(QStringLiteral("%1 \"%2\"").arg(form(from)).arg(to - 11)))
+                        << from << LevelWindow::kLevelButtonLabels[i++] << to;
+        }
+    }
+    void level_buttons_lead_between_the_bunny_levels() {
+        QFETCH(int, from);
+        QFETCH(int, button);
+        QFETCH(int, to);
+        LevelWindow& w = game->open(from);
+        QCOMPARE(w.Label(button).caption(), QString::number(to - 11));
+        game->mouse.click(w.Label(button));
+        QCOMPARE(game->loadedWindows(), QStringList{form(to)});
+        QVERIFY(!w.loaded());
+    }
+
+    void a_tour_step_to_its_own_level_opens_it_afresh() {
+        LevelWindow& w = game->open(14);
+        game->clickCells(w, {1, 50});
+        game->dropAt(w, uncoveredPoint(w.Label(50)));
+        app::Module1::contatore = 3;
+        app::Module1::ordinecasuale[4] = 14;
+        game->mouse.click(w.Label(122));
+        QCOMPARE(game->loadedWindows(), QStringList{"Form14"});
+        QCOMPARE(app::Module1::contatore, 4.f);
+        QCOMPARE(placeOf(w), kHome);
+        for (int n = 1; n <= 107; ++n) QCOMPARE(w.Label(n).backColor(), kBlank);
+        QCOMPARE(w.labella, 49.f); // the state outlives the unload
+        QCOMPARE(w.partenza, 1.f);
+
+        app::Module1::ordinecasuale[5] = 15;
+        game->mouse.click(w.Label(122));
+        QCOMPARE(game->loadedWindows(), QStringList{"Form15"});
+        QCOMPARE(game->ends, 0);
+    }
+
+private:
+    std::unique_ptr<Game> game;
+};
+
+QTEST_MAIN(BunnyLevels2To4Test)
+#include "test_bunny_levels_2_to_4.moc"

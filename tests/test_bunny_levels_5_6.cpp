@@ -1,0 +1,591 @@
+// Bunny levels 5 and 6: the strawberries are the goal, the carrots only a
+// decoy. Both levels played with the mouse, their windows as designed, and
+// each field held against its design (the path, its turns, the forks, the
+// dead ends and every decoy branch).
+
+#include "app/tour.h"
+#include "assets/art.h"
+#include "game.h"
+#include "levels/levels.h"
+
+#include <QtTest>
+#include <algorithm>
+#include <map>
+#include <set>
+
+using level::kBlank;
+using level::kPath;
+using level::LevelWindow;
+using testing::Game;
+using testing::join;
+using testing::labels;
+using testing::Place;
+using testing::placeOf;
+using testing::TwipPoint;
+using testing::uncoveredPoint;
+
+namespace {
+
+constexpr int kPathLength = 45;
+constexpr Place kHome{3120, 10800};
+constexpr Place kOnTheStrawberries{1920, 1320};
+constexpr Place kOnLabel45{2480, 240};
+constexpr Place kOnLabel1{3080, 10440};
+// Points on whole pixels, so that the twips read back are these.
+constexpr TwipPoint kCarrots{1080, 1200};          // below the title band
+constexpr TwipPoint kCarrotsUnderTitle{1080, 600}; // the title band's lowest pixel row
+constexpr TwipPoint kBackground{6000, 6600};
+constexpr TwipPoint kHeadingOverLabel3{9300, 4440};
+constexpr TwipPoint kHeadingOverRightCell{6180, 4440}; // Label19 in level 5, Label69 in 6
+constexpr TwipPoint kPearOverCell{1680, 4980};         // Label104 in level 5, Label58 in 6
+constexpr TwipPoint kRightOfPear{1995, 4980};          // the same cell's uncovered strip
+constexpr TwipPoint kStrawberriesOverLabel64{540, 2280};
+constexpr TwipPoint kTourOverCell{9240, 7380}; // Label90 in level 5, Label8 in 6
+
+std::vector<int> without(std::vector<int> v, const std::vector<int>& gone) {
+    v.erase(std::remove_if(v.begin(), v.end(),
+                           [&](int n) { return std::count(gone.begin(), gone.end(), n) > 0; }),
+            v.end());
+    return v;
+}
+
+std::set<int> setOf(const std::vector<int>& v) { return {v.begin(), v.end()}; }
+
+int overlapArea(const forms::TwipRect& a, const forms::TwipRect& b) {
+    const int w = std::min(a.left + a.width, b.left + b.width) - std::max(a.left, b.left);
+    const int h = std::min(a.top + a.height, b.top + b.height) - std::max(a.top, b.top);
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
+// The cells as they stand once the window has loaded: every one 615 square.
+std::map<int, forms::TwipRect> cellsOf(const level::LevelDesign& d) {
+    std::map<int, forms::TwipRect> at;
+    const auto rects = level::cellRects(d);
+    for (int n = 1; n <= level::kCellCount; ++n)
+        if (rects[n]) at[n] = {rects[n]->left, rects[n]->top, level::kCellSize, level::kCellSize};
+    return at;
+}
+
+// Side by side or one above the other: a shared strip along a whole edge, not
+// the corner that diagonal neighbours share.
+bool adjacent(const forms::TwipRect& a, const forms::TwipRect& b) {
+    const int w = std::min(a.left + a.width, b.left + b.width) - std::max(a.left, b.left);
+    const int h = std::min(a.top + a.height, b.top + b.height) - std::max(a.top, b.top);
+    return std::min(w, h) == 15 && std::max(w, h) > 15;
+}
+
+using Pair = std::pair<int, int>;
+Pair pairOf(int a, int b) { return {std::min(a, b), std::max(a, b)}; }
+
+// A row of a table whose first column is the level.
+QTestData& levelRow(int level, const char* what) {
+    return QTest::newRow(qPrintable(QStringLiteral("Form%1 %2").arg(level).arg(what))) << level;
+}
+
+using Chains = std::vector<std::vector<int>>;
+using Overlaps = std::map<QString, int>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::vector<int>)
+Q_DECLARE_METATYPE(Chains)
+Q_DECLARE_METATYPE(Overlaps)
+Q_DECLARE_METATYPE(Place)
+Q_DECLARE_METATYPE(TwipPoint)
+
+class BunnyLevels5And6Test : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Game> game;
+
+    static void compareGreen(const LevelWindow& w, const std::set<int>& green) {
+        for (int n = 1; n <= level::kCellCount; ++n)
+            if ((w.Label(n).backColor() == kPath) != bool(green.count(n)))
+                QFAIL(qPrintable(QStringLiteral("Label%1 has the wrong colour").arg(n)));
+    }
+
+private slots:
+    void init() { game = std::make_unique<Game>(); }
+    void cleanup() { game.reset(); }
+
+    // One drag from the bunny over the cells of `route` onto the strawberries.
+    void a_child_drags_the_bunny_to_the_strawberries_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<std::vector<int>>("route");
+        QTest::addColumn<Place>("place");
+        const std::vector<int> path = labels(1, kPathLength);
+        QTest::newRow("Form16 along the path") << 16 << path << kOnTheStrawberries;
+        QTest::newRow("Form16 round the loop instead of Label2: on it")
+            << 16 << join({1, 97, 59, 103, 84, 58, 80, 60, 77, 56}, labels(3, kPathLength))
+            << Place{3080, 9840};
+        QTest::newRow("Form17 along the path") << 17 << path << kOnTheStrawberries;
+    }
+    void a_child_drags_the_bunny_to_the_strawberries() {
+        QFETCH(int, level);
+        QFETCH(std::vector<int>, route);
+        QFETCH(Place, place);
+        LevelWindow& w = game->open(level);
+        QCOMPARE(w.Label(108).caption(),
+                 QStringLiteral("AIUTA IL CONIGLIETTO A RAGGIUNGERE LE FRAGOLE"));
+        std::vector<TwipPoint> points = testing::cellCentres(w, route);
+        points.push_back(uncoveredPoint(w.Image(4)));
+        game->dragCharacter(w, points);
+        compareGreen(w, setOf(route));
+        QCOMPARE(placeOf(w), place);
+        QVERIFY(w.Image(2).visible());
+    }
+
+    void the_check_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<std::vector<int>>("green");
+        QTest::addColumn<Place>("place");
+        QTest::addColumn<float>("stagno");
+        QTest::addColumn<float>("controlloviandolo");
+        const std::vector<int> path = labels(1, kPathLength);
+        for (int level : {16, 17}) {
+            levelRow(level, "exactly the path: on the strawberries")
+                << path << kOnTheStrawberries << 45.f << 45.f;
+            levelRow(level, "path and a decoy: on Label45")
+                << join(path, {107}) << kOnLabel45 << 46.f << 45.f;
+            levelRow(level, "nothing: home") << std::vector<int>{} << kHome << 0.f << 0.f;
+            levelRow(level, "46 decoys: home") << labels(46, 91) << kHome << 46.f << 0.f;
+            levelRow(level, "exactly 45 decoys: on Label1, the first gap")
+                << labels(46, 90) << kOnLabel1 << 45.f << 0.f;
+            levelRow(level, "44 path cells and a decoy: on Label45, the gap")
+                << join(labels(1, 44), {46}) << kOnLabel45 << 45.f << 44.f;
+        }
+        QTest::newRow("Form16 Label20 blank, decoys green: on it")
+            << 16 << join(without(path, {20}), {96, 99}) << Place{3680, 5640} << 46.f << 44.f;
+        QTest::newRow("Form17 Label40 blank, decoys green: on it")
+            << 17 << join(without(path, {40}), {54, 65}) << Place{1280, 2040} << 46.f << 44.f;
+        QTest::newRow("Form17 Label1 blank: on it")
+            << 17 << labels(2, kPathLength) << kOnLabel1 << 44.f << 44.f;
+    }
+    void the_check() {
+        QFETCH(int, level);
+        QFETCH(std::vector<int>, green);
+        QFETCH(Place, place);
+        QFETCH(float, stagno);
+        QFETCH(float, controlloviandolo);
+        LevelWindow& w = game->open(level);
+        game->clickCells(w, green);
+        game->dropAt(w, uncoveredPoint(w.Image(4)));
+        QCOMPARE(placeOf(w), place);
+        QVERIFY(w.Image(2).visible());
+        QCOMPARE(w.stagno, stagno);
+        QCOMPARE(w.controlloviandolo, controlloviandolo);
+        compareGreen(w, setOf(green)); // the check paints nothing
+    }
+
+    // The path is green and the bunny was last dropped on Label20 (labella 19,
+    // one pick-up), so a path check here puts it on the strawberries.
+    void drops_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<TwipPoint>("at");
+        QTest::addColumn<Place>("place");
+        QTest::addColumn<int>("cell"); // the cell that takes the drop, 0 for none
+        QTest::addColumn<float>("partenza");
+        const TwipPoint apple{540, 7200};
+        for (int level : {16, 17}) {
+            levelRow(level, "strawberries: the check")
+                << TwipPoint{1080, 2880} << kOnTheStrawberries << 0 << 2.f;
+            levelRow(level, "strawberries' strip over Label64: the check")
+                << kStrawberriesOverLabel64 << kOnTheStrawberries << 0 << 2.f;
+            levelRow(level, "carrots, a decoy now: home") << kCarrots << kHome << 0 << 2.f;
+            levelRow(level, "carrots under the title band: home")
+                << kCarrotsUnderTitle << kHome << 0 << 2.f;
+            levelRow(level, "pear over a cell: home") << kPearOverCell << kHome << 0 << 2.f;
+            levelRow(level, "apple: home") << apple << kHome << 0 << 2.f;
+            levelRow(level, "heading over Label3: home, a fresh start")
+                << kHeadingOverLabel3 << kHome << 0 << 0.f;
+            levelRow(level, "tour button over a cell: home, a fresh start")
+                << kTourOverCell << kHome << 0 << 0.f;
+            levelRow(level, "window background: home, a fresh start")
+                << kBackground << kHome << 0 << 0.f;
+            levelRow(level, "Label45, in front of the strawberries")
+                << TwipPoint{540, 3780} << kOnLabel45 << 45 << 2.f;
+        }
+        QTest::newRow("Form16 heading over Label19")
+            << 16 << kHeadingOverRightCell << kHome << 0 << 0.f;
+        QTest::newRow("Form16 right of the pear: Label104")
+            << 16 << kRightOfPear << Place{3680, 1440} << 104 << 2.f;
+        QTest::newRow("Form16 Label76, off the grid")
+            << 16 << TwipPoint{5820, 1980} << Place{680, 5520} << 76 << 2.f;
+        QTest::newRow("Form16 strip where Label76 lies over Label51")
+            << 16 << TwipPoint{5880, 1680} << Place{680, 5520} << 76 << 2.f;
+        QTest::newRow("Form17 heading over Label69")
+            << 17 << kHeadingOverRightCell << kHome << 0 << 0.f;
+        QTest::newRow("Form17 right of the pear: Label58")
+            << 17 << kRightOfPear << Place{3680, 1440} << 58 << 2.f;
+        QTest::newRow("Form17 Label82 in the top right corner")
+            << 17 << TwipPoint{11340, 1380} << Place{80, 11040} << 82 << 2.f;
+    }
+    void drops() {
+        QFETCH(int, level);
+        QFETCH(TwipPoint, at);
+        QFETCH(Place, place);
+        QFETCH(int, cell);
+        QFETCH(float, partenza);
+        LevelWindow& w = game->open(level);
+        game->clickCells(w, labels(1, kPathLength));
+        game->dropAt(w, uncoveredPoint(w.Label(20)));
+        QCOMPARE(w.labella, 19.f);
+
+        game->dropAt(w, at);
+        QCOMPARE(placeOf(w), place);
+        QVERIFY(w.Image(2).visible());
+        QCOMPARE(w.partenza, partenza);
+        QCOMPARE(w.labella, cell ? float(cell - 1) : 19.f);
+        std::set<int> green = setOf(labels(1, kPathLength));
+        if (cell) green.insert(cell); // the drag ended over it
+        compareGreen(w, green);
+        QCOMPARE(game->loadedWindows(), QStringList{level::windowName(level)});
+    }
+
+    // A control over part of a cell takes the drag-over there: dragging across
+    // that part leaves the cell as it was, while the rest of the cell paints.
+    void covered_parts_of_cells_paint_nothing_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<TwipPoint>("at");
+        QTest::addColumn<int>("cell");
+        QTest::newRow("Form16 heading over Label3") << 16 << kHeadingOverLabel3 << 3;
+        QTest::newRow("Form16 heading over Label19") << 16 << kHeadingOverRightCell << 19;
+        QTest::newRow("Form16 pear over Label104") << 16 << kPearOverCell << 104;
+        QTest::newRow("Form16 strawberries over Label64") << 16 << kStrawberriesOverLabel64 << 64;
+        QTest::newRow("Form16 tour button over Label90") << 16 << kTourOverCell << 90;
+        QTest::newRow("Form17 heading over Label3") << 17 << kHeadingOverLabel3 << 3;
+        QTest::newRow("Form17 heading over Label69") << 17 << kHeadingOverRightCell << 69;
+        QTest::newRow("Form17 pear over Label58") << 17 << kPearOverCell << 58;
+        QTest::newRow("Form17 strawberries over Label64") << 17 << kStrawberriesOverLabel64 << 64;
+        QTest::newRow("Form17 tour button over Label8") << 17 << kTourOverCell << 8;
+    }
+    void covered_parts_of_cells_paint_nothing() {
+        QFETCH(int, level);
+        QFETCH(TwipPoint, at);
+        QFETCH(int, cell);
+        LevelWindow& w = game->open(level);
+        const forms::Control& c = w.Label(cell);
+        QVERIFY(at.x >= c.left() && at.x < c.left() + c.width());
+        QVERIFY(at.y >= c.top() && at.y < c.top() + c.height());
+        game->dragCharacter(w, {at, kBackground});
+        QCOMPARE(c.backColor(), kBlank);
+        game->dragCharacter(w, {uncoveredPoint(c), kBackground});
+        QCOMPARE(c.backColor(), kPath);
+    }
+
+    void the_window_as_designed_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QStringList>("captions"); // of the ten level buttons
+        QTest::addColumn<Overlaps>("overlaps");    // twips squared, the upper control first
+        const Overlaps both{{"Image2 Label1", 255 * 540},   {"Image4 Label64", 615 * 15},
+                            {"Image4 Label65", 615 * 15},   {"Image4 Label54", 495 * 15},
+                            {"Label109 Label3", 135 * 255}, {"Label121 Label112", 855 * 15},
+                            {"Label108 Image1", 1695 * 135}};
+        Overlaps five = both;
+        five.insert({{"Image5 Label104", 495 * 615},
+                     {"Image5 Label92", 495 * 15},
+                     {"Label122 Label90", 15 * 375},
+                     {"Label109 Label19", 135 * 255}});
+        Overlaps six = both;
+        six.insert({{"Image5 Label58", 495 * 615},
+                    {"Label122 Label8", 15 * 375},
+                    {"Label109 Label69", 135 * 255}});
+        QTest::newRow("bunny level 5")
+            << 16 << QStringList{"1", "2", "3", "4", "6", "7", "8", "9", "10", "11"} << five;
+        QTest::newRow("bunny level 6")
+            << 17 << QStringList{"1", "2", "3", "4", "5", "7", "8", "9", "10", "11"} << six;
+    }
+    void the_window_as_designed() {
+        QFETCH(int, level);
+        QFETCH(QStringList, captions);
+        QFETCH(Overlaps, overlaps);
+        LevelWindow& w = game->open(level);
+        QVERIFY(w.caption().contains(QStringLiteral("VIANDOLI: Coniglietto%1").arg(level - 11)));
+
+        QStringList expected{"Image2", "Image6", "Image5", "Image4", "Image3"};
+        auto add = [&](int from, int to) {
+            for (int n = from;; n += from <= to ? 1 : -1) {
+                expected << QStringLiteral("Label%1").arg(n);
+                if (n == to) break;
+            }
+        };
+        add(122, 44);
+        add(34, 1);
+        add(41, 35);
+        add(42, 43);
+        expected << "Image1";
+        QStringList order;
+        for (const auto& c : w.controls()) order << c->name();
+        QCOMPARE(order, expected); // 128 controls, the bunny on top, the carrots lowest
+
+        struct Picture {
+            int image;
+            forms::TwipRect rect;
+            assets::Art art;
+        };
+        for (const Picture& p : {Picture{2, {10800, 3120, 945, 1500}, assets::Art::Bunny},
+                                 Picture{1, {240, 480, 1695, 1200}, assets::Art::CarrotsBunch},
+                                 Picture{4, {240, 2280, 1695, 1200}, assets::Art::WideStrawberries},
+                                 Picture{5, {240, 4680, 1695, 1095}, assets::Art::Pear},
+                                 Picture{6, {120, 6840, 855, 765}, assets::Art::Apple}}) {
+            const forms::Control& c = w.Image(p.image);
+            QCOMPARE(c.rect(), p.rect);
+            QCOMPARE(c.picture(), &assets::picture(p.art));
+            QVERIFY(c.stretch());
+        }
+        QCOMPARE(w.Image(3).rect(), (forms::TwipRect{3360, 2040, 360, 360}));
+        QVERIFY(!w.Image(3).visible());
+        QCOMPARE(w.Label(109).rect(), (forms::TwipRect{6120, 4320, 3255, 255}));
+        QCOMPARE(w.Label(112).rect(), (forms::TwipRect{3120, 6840, 2295, 375}));
+        QCOMPARE(w.Label(121).rect(), (forms::TwipRect{3840, 7200, 855, 375}));
+        QCOMPARE(w.Label(122).rect(), (forms::TwipRect{7080, 7200, 2175, 375}));
+        for (int i = 0; i < 10; ++i) {
+            const forms::Control& button = w.Label(LevelWindow::kLevelButtonLabels[i]);
+            QCOMPARE(button.rect(),
+                     (forms::TwipRect{6360 + 480 * (i % 5), i < 5 ? 4680 : 5040, 255, 255}));
+            QCOMPARE(button.caption(), captions[i]);
+            QCOMPARE(w.levelDesign().levelButtons[i].level, captions[i].toInt() + 11);
+        }
+        for (int n = 1; n <= level::kCellCount; ++n) {
+            QCOMPARE(w.Label(n).width(), 615); // Label67 too
+            QCOMPARE(w.Label(n).height(), 615);
+            QVERIFY(w.Label(n).caption().isEmpty());
+        }
+
+        // Every overlap between controls other than two neighbouring cells.
+        auto isCell = [](const QString& name) {
+            return name.startsWith("Label") && name.mid(5).toInt() <= 107;
+        };
+        Overlaps found;
+        const auto& controls = w.controls();
+        for (std::size_t i = 0; i < controls.size(); ++i)
+            for (std::size_t j = i + 1; j < controls.size(); ++j) {
+                const QString upper = controls[i]->name(), lower = controls[j]->name();
+                if (isCell(upper) && isCell(lower)) continue;
+                if (const int a = overlapArea(controls[i]->rect(), controls[j]->rect()))
+                    found[upper + " " + lower] = a;
+            }
+        QCOMPARE(found, overlaps);
+    }
+
+    // Each field against the lists its design gives. `chains` are the decoy
+    // branches as runs of neighbours, each from the path cell or the decoy it
+    // leaves; together with the path they are every pair of neighbours.
+    void the_field_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<std::vector<int>>("turns");
+        QTest::addColumn<std::vector<int>>("forks");
+        QTest::addColumn<std::vector<int>>("crossings");
+        QTest::addColumn<std::vector<int>>("deadEnds");
+        QTest::addColumn<Chains>("chains");
+        QTest::addColumn<int>("pairs");
+        QTest::newRow("bunny level 5")
+            << 16 << std::vector<int>{3, 8, 10, 13, 17, 20, 22, 24, 26, 30, 31, 35, 38, 42}
+            << std::vector<int>{3, 6, 8, 10, 13, 39, 43, 51, 69, 84} << std::vector<int>{80}
+            << std::vector<int>{45, 64, 66, 82, 83, 85, 91, 94, 96, 105}
+            << Chains{// A: a loop round Label2, and three branches off it
+                      {1, 97, 59, 103, 84, 58, 80, 60, 77, 56, 3},
+                      {80, 63, 47, 48, 61, 49, 99, 96},
+                      {80, 90, 101, 74, 95, 81, 46, 62, 79, 93, 75, 72, 71, 70, 69, 68, 67, 66},
+                      {69, 91},
+                      {84, 88, 100, 53, 83},
+                      // B: the closed pocket along row 1
+                      {10, 87, 86, 50, 51, 52},
+                      {51, 76, 52},
+                      {39, 54, 65, 64},                          // C
+                      {43, 92, 104, 102, 106, 55, 57, 107, 85}, // D
+                      {8, 73, 98, 82},                           // E
+                      {6, 78, 89, 94},                           // F
+                      {13, 105}}                                 // G
+            << 108;
+        QTest::newRow("bunny level 6")
+            << 17 << std::vector<int>{3, 9, 21, 26, 28, 30, 31, 35, 38, 42}
+            << std::vector<int>{3, 7, 21, 26, 35, 39, 71, 80} << std::vector<int>{24}
+            << std::vector<int>{45, 46, 58, 62, 64, 66, 82, 83, 85, 94, 96, 105}
+            << Chains{{1, 97, 59, 103, 84, 88, 100, 53, 83},
+                      {3, 77, 60, 80, 90, 101, 73, 98, 82},
+                      {80, 78, 89, 94},
+                      {7, 63, 47, 48, 61, 49, 99, 96},
+                      {21, 91, 67, 66},
+                      {24, 57, 107, 85},
+                      {24, 92, 104, 102, 106, 55, 56, 81, 68, 69, 70, 71, 76, 62},
+                      {71, 72, 75, 93, 79, 105},
+                      {26, 58},
+                      {35, 74, 52, 51, 50, 86, 87, 95, 46},
+                      {39, 54, 65, 64}}
+            << 106; // a tree: one way from Label1 to every cell
+    }
+    void the_field() {
+        QFETCH(int, level);
+        QFETCH(std::vector<int>, turns);
+        QFETCH(std::vector<int>, forks);
+        QFETCH(std::vector<int>, crossings);
+        QFETCH(std::vector<int>, deadEnds);
+        QFETCH(Chains, chains);
+        QFETCH(int, pairs);
+        const level::LevelDesign& d = *levels::design(level);
+        QCOMPARE(d.pathLength, kPathLength);
+        const std::map<int, forms::TwipRect> at = cellsOf(d);
+        QCOMPARE(int(at.size()), 107);
+        std::set<std::pair<int, int>> places;
+        for (const auto& [n, r] : at) {
+            places.insert({r.left, r.top});
+            const bool onGrid = (r.left - 240) % 600 == 0 && r.left >= 240 && r.left <= 11040 &&
+                                (r.top - 480) % 600 == 0 && r.top >= 1080 && r.top <= 7680;
+            QVERIFY2(onGrid == !(level == 16 && n == 76), qPrintable(QString::number(n)));
+        }
+        QCOMPARE(int(places.size()), 107);
+        if (level == 16) QCOMPARE(at.at(76), (forms::TwipRect{5520, 1680, 615, 615}));
+        // The path: from under the bunny to below the strawberries.
+        QCOMPARE(at.at(1), (forms::TwipRect{10440, 4080, 615, 615}));
+        for (int n : {43, 44, 45}) QCOMPARE(at.at(n).top, 2280 + 1200);
+        QCOMPARE(at.at(45).left, 240);
+
+        std::set<Pair> neighbours;
+        std::map<int, int> degree;
+        for (const auto& [a, ra] : at)
+            for (const auto& [b, rb] : at)
+                if (a < b && adjacent(ra, rb)) {
+                    neighbours.insert({a, b});
+                    ++degree[a];
+                    ++degree[b];
+                }
+        QCOMPARE(int(neighbours.size()), pairs);
+
+        // Each path cell beside the next, and no short cut.
+        for (int a = 1; a <= kPathLength; ++a)
+            for (int b = a + 1; b <= kPathLength; ++b)
+                QVERIFY2(bool(neighbours.count({a, b})) == (b == a + 1),
+                         qPrintable(QStringLiteral("%1 %2").arg(a).arg(b)));
+        std::vector<int> turned;
+        for (int n = 2; n < kPathLength; ++n)
+            if (at.at(n - 1).left != at.at(n + 1).left && at.at(n - 1).top != at.at(n + 1).top)
+                turned.push_back(n);
+        QCOMPARE(turned, turns);
+
+        std::vector<int> three, four, one;
+        for (const auto& [n, k] : degree) {
+            if (k == 3) three.push_back(n);
+            if (k == 4) four.push_back(n);
+            if (k == 1) one.push_back(n);
+        }
+        QCOMPARE(three, forks);
+        QCOMPARE(four, crossings);
+        QCOMPARE(one, deadEnds);
+
+        // The branches: each leaves a cell already reached, and with the path
+        // they make up every pair of neighbours and every decoy.
+        std::set<Pair> designed;
+        std::set<int> reached = setOf(labels(1, kPathLength));
+        for (int n = 1; n < kPathLength; ++n) designed.insert({n, n + 1});
+        for (const std::vector<int>& chain : chains) {
+            QVERIFY2(reached.count(chain.front()), qPrintable(QString::number(chain.front())));
+            for (std::size_t i = 0; i + 1 < chain.size(); ++i)
+                designed.insert(pairOf(chain[i], chain[i + 1]));
+            reached.insert(chain.begin(), chain.end());
+        }
+        QCOMPARE(reached, setOf(labels(1, 107)));
+        QCOMPARE(neighbours, designed);
+    }
+
+    void hover_frames_data() {
+        QTest::addColumn<int>("level");
+        QTest::newRow("bunny level 5") << 16;
+        QTest::newRow("bunny level 6") << 17;
+    }
+    void hover_frames() {
+        QFETCH(int, level);
+        LevelWindow& w = game->open(level);
+        const std::vector<int> buttons{110, 111, 112, 113, 114, 115, 116,
+                                       117, 118, 119, 120, 121, 122};
+        auto frameAll = [&] {
+            for (int n : buttons) game->mouse.move(w, uncoveredPoint(w.Label(n)));
+        };
+        auto frames = [&] {
+            QList<int> on;
+            for (int n : buttons)
+                if (w.Label(n).borderStyle() == 1) on << n;
+            return on;
+        };
+        frameAll();
+        QCOMPARE(frames().size(), 13);
+        for (const char* still :
+             {"Image2", "Image4", "Image5", "Image6", "Label108", "Label109", "Label45"})
+            game->mouse.move(w, uncoveredPoint(*w.find(still)));
+        QCOMPARE(frames().size(), 13);
+        game->mouse.move(w, kCarrots); // a decoy, still the level buttons' way out
+        QCOMPARE(frames(), (QList<int>{112, 121, 122}));
+        frameAll();
+        game->mouse.move(w, kBackground);
+        QCOMPARE(frames(), QList<int>{});
+    }
+
+    // The clear, menu and tour buttons where these levels put them, and the
+    // strips where a button lies over its neighbour.
+    void the_other_buttons_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<TwipPoint>("at");
+        QTest::addColumn<QString>("opens"); // empty: the level stays
+        QTest::addColumn<float>("contatore");
+        for (int level : {16, 17}) {
+            levelRow(level, "clear") << TwipPoint{4260, 6900} << QString() << 0.f;
+            levelRow(level, "menu, where it lies over the clear button")
+                << TwipPoint{4260, 7200} << "Form23" << 0.f;
+            levelRow(level, "tour") << TwipPoint{8160, 7380} << "Form12" << 1.f;
+            levelRow(level, "tour, where it lies over a cell") << kTourOverCell << "Form12" << 1.f;
+        }
+    }
+    void the_other_buttons() {
+        QFETCH(int, level);
+        QFETCH(TwipPoint, at);
+        QFETCH(QString, opens);
+        QFETCH(float, contatore);
+        LevelWindow& w = game->open(level);
+        app::Module1::contatore = 0;
+        app::Module1::ordinecasuale[1] = 12;
+        game->clickCells(w, {1, 45, 107});
+        game->dropAt(w, uncoveredPoint(w.Label(30)));
+        game->mouse.click(w, at);
+        QCOMPARE(game->loadedWindows(), QStringList{opens.isEmpty() ? w.name() : opens});
+        QCOMPARE(app::Module1::contatore, contatore);
+        if (!opens.isEmpty()) return;
+        compareGreen(w, {});
+        QCOMPARE(placeOf(w), kHome);
+        QCOMPARE(w.partenza, 0.f);
+        QCOMPARE(w.labella, 29.f);
+    }
+
+    // Between the bunny levels in the game, whichever are built.
+    void level_buttons_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("to");
+        for (int from = 12; from <= 22; ++from) {
+            const level::LevelDesign* d = levels::design(from);
+            if (!d) continue;
+            for (int i = 0; i < 10; ++i) {
+                const int to = d->levelButtons[i].level;
+                if ((from == 16 || from == 17 || to == 16 || to == 17) && levels::design(to))
+                    QTest::newRow(qPrintable(QStringLiteral("Form%1 \"%2\" shows Form%3")
+                                                 .arg(from)
+                                                 .arg(d->levelButtons[i].caption)
+                                                 .arg(to)))
+                        << from << LevelWindow::kLevelButtonLabels[i] << to;
+            }
+        }
+    }
+    void level_buttons() {
+        QFETCH(int, from);
+        QFETCH(int, button);
+        QFETCH(int, to);
+        LevelWindow& w = game->open(from);
+        QCOMPARE(w.Label(button).caption(), QString::number(to - 11));
+        game->mouse.click(w.Label(button));
+        QCOMPARE(game->loadedWindows(), QStringList{level::windowName(to)});
+        QCOMPARE(app::Module1::contatore, 0.f);
+    }
+};
+
+QTEST_MAIN(BunnyLevels5And6Test)
+#include "test_bunny_levels_5_6.moc"

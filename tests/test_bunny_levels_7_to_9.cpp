@@ -1,0 +1,552 @@
+// Bunny levels 7, 8 and 9 played with the mouse: the path check on the pear
+// (levels 7 and 8) and on the apple (level 9), the decoy fruits, a whole play
+// to the goal, the window the three share and where it stands apart from
+// bunny level 1's, the strips of cells that other controls cover, the level
+// buttons between the bunny levels in the game, and each field held against
+// its design.
+
+#include "app/tour.h"
+#include "game.h"
+#include "levels/levels.h"
+
+#include <QtTest>
+#include <algorithm>
+#include <map>
+#include <set>
+
+using level::kBlank;
+using level::kPath;
+using level::LevelWindow;
+using testing::Game;
+using testing::join;
+using testing::labels;
+using testing::Place;
+using testing::placeOf;
+using testing::TwipPoint;
+using testing::uncoveredPoint;
+
+namespace {
+
+constexpr Place kHome{3120, 10800};
+constexpr Place kOnLabel1{3080, 10440};
+constexpr TwipPoint kBackground{2940, 4380}; // an empty square in all three fields
+
+struct Facts {
+    int pathLength;
+    const char* goal; // the picture that runs the check
+    Place success;
+    Place onLastPathCell;
+};
+
+Facts factsOf(int level) {
+    switch (level) {
+    case 18:
+        return {41, "Image5", {4320, 1080}, {4880, 240}};
+    case 19:
+        return {43, "Image5", {4320, 1080}, {4880, 240}};
+    default:
+        return {46, "Image6", {6120, 960}, {6680, 240}};
+    }
+}
+
+std::vector<int> without(std::vector<int> v, const std::vector<int>& gone) {
+    v.erase(std::remove_if(v.begin(), v.end(),
+                           [&](int n) { return std::count(gone.begin(), gone.end(), n) > 0; }),
+            v.end());
+    return v;
+}
+
+// --- the field as a grid of (column, row) ---
+
+using Square = std::pair<int, int>;
+
+std::map<int, Square> squares(const level::LevelDesign& d) {
+    std::map<int, Square> at;
+    const auto rects = level::cellRects(d);
+    for (int n = 1; n <= level::kCellCount; ++n) {
+        if (!rects[n]) continue;
+        const forms::TwipRect r = *rects[n];
+        if ((r.left - 240) % 600 == 0 && (r.top - 480) % 600 == 0)
+            at[n] = {(r.left - 240) / 600, (r.top - 480) / 600};
+    }
+    return at;
+}
+
+bool adjacent(const std::map<int, Square>& at, int a, int b) {
+    const auto [ca, ra] = at.at(a);
+    const auto [cb, rb] = at.at(b);
+    return std::abs(ca - cb) + std::abs(ra - rb) == 1;
+}
+
+std::set<int> neighbours(const std::map<int, Square>& at, int n) {
+    std::set<int> result;
+    for (const auto& [m, square] : at)
+        if (m != n && adjacent(at, n, m)) result.insert(m);
+    return result;
+}
+
+std::set<int> setOf(const std::vector<int>& v) { return {v.begin(), v.end()}; }
+
+int overlapArea(const forms::TwipRect& a, const forms::TwipRect& b) {
+    const int w = std::min(a.left + a.width, b.left + b.width) - std::max(a.left, b.left);
+    const int h = std::min(a.top + a.height, b.top + b.height) - std::max(a.top, b.top);
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
+// What each level's design lists of its field: where the path ends and turns,
+// the dead ends, and the decoy branches by the path cell they meet, their
+// cells given from the path outward.
+struct FieldLists {
+    Square lastPathCell;
+    std::set<int> turns;
+    std::set<int> deadEnds;
+    std::map<int, std::vector<int>> branches;
+};
+
+FieldLists listsOf(int level) {
+    switch (level) {
+    case 18:
+        return {{0, 9},
+                {3, 5, 11, 12, 13, 15, 16, 18, 20, 28, 30, 38},
+                {41, 44, 46, 60, 64, 66, 77, 82, 83, 85, 94, 107},
+                {{1, {97, 59, 103, 84, 88, 100, 53, 83}},
+                 {3, {105, 79, 93, 75, 63, 47,  48,  61,  49, 99, 96, 107, 72, 76, 70,
+                      69,  68, 81, 56, 55, 106, 102, 104, 92, 57, 58, 91,  67, 66, 85}},
+                 {5, {80, 78, 89, 94, 90, 101, 73, 98, 82}},
+                 {8, {77}},
+                 {11, {71, 62, 60}},
+                 {28, {42, 74, 52, 51, 50, 86, 87, 95, 46}},
+                 {31, {54, 65, 64}},
+                 {34, {45, 43, 44}}}};
+    case 19:
+        return {{0, 9},
+                {3, 8, 17, 19, 22, 24, 25, 28, 31, 34, 36, 40},
+                {43, 44, 46, 62, 64, 66, 74, 77, 80, 82, 83, 85, 87, 94, 107},
+                {{1, {97, 59, 103, 84, 88, 100, 53, 83}},
+                 {3, {105, 79, 93, 75, 72, 76, 70, 69, 68, 81, 56, 55, 106, 102, 104,
+                      92,  57, 58, 85, 91, 67, 66, 63, 47, 48, 61, 49, 99,  96,  107}},
+                 {5, {90, 101, 95, 87, 77}},
+                 {6, {78, 89, 94}},
+                 {8, {73, 98, 82}},
+                 {22, {80}},
+                 {25, {46}},
+                 {30, {74}},
+                 {35, {52, 51, 60, 50, 54, 65, 64, 86, 62}},
+                 {36, {45, 71, 44}}}};
+    default:
+        return {{0, 12},
+                {3, 8, 17, 19, 22, 24, 25, 28, 31, 34, 36, 43},
+                {46, 49, 62, 64, 66, 74, 77, 80, 82, 85, 87, 92, 94, 96, 99},
+                {{1, {97, 59, 103, 84, 88,  100, 53,  83, 72, 76,  70, 69,
+                      68, 81, 56,  55, 106, 102, 104, 92, 57, 107, 96}},
+                 {3, {105, 79, 93, 75, 63, 47, 48, 61, 49}},
+                 {5, {90, 101, 95, 87, 77}},
+                 {6, {78, 89, 94}},
+                 {8, {73, 98, 82}},
+                 {22, {80}},
+                 {25, {99}},
+                 {30, {74}},
+                 {35, {52, 51, 60, 50, 54, 65, 64, 86, 62}},
+                 {36, {58, 71, 85}},
+                 {40, {91, 67, 66}}}};
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::vector<int>)
+Q_DECLARE_METATYPE(Place)
+Q_DECLARE_METATYPE(TwipPoint)
+
+class BunnyLevels7To9Test : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Game> game;
+
+    static void eachLevel() {
+        QTest::addColumn<int>("level");
+        for (int k : {18, 19, 20}) QTest::newRow(qPrintable(level::windowName(k))) << k;
+    }
+    // Every cell green exactly when `green` names it.
+    static void compareGreen(const LevelWindow& w, const std::set<int>& green) {
+        for (int n = 1; n <= level::kCellCount; ++n)
+            if ((w.Label(n).backColor() == kPath) != bool(green.count(n)))
+                QFAIL(qPrintable(QStringLiteral("Label%1 has the wrong colour").arg(n)));
+    }
+
+private slots:
+    void init() { game = std::make_unique<Game>(); }
+    void cleanup() { game.reset(); }
+
+    void the_check_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<std::vector<int>>("green");
+        QTest::addColumn<Place>("place");
+        QTest::addColumn<float>("stagno");
+        QTest::addColumn<float>("controlloviandolo");
+        QTest::addColumn<float>("verifica"); // 0: the check took no walk to a gap
+        for (int k : {18, 19, 20}) {
+            const Facts f = factsOf(k);
+            const int n = f.pathLength;
+            const float nf = float(n);
+            const QString form = level::windowName(k) + ' ';
+            auto row = [&](const char* what) -> QTestData& {
+                return QTest::newRow(qPrintable(form + what)) << k;
+            };
+            row("exactly the path: on the goal") << labels(1, n) << f.success << nf << nf << 0.f;
+            row("path and Label97 beside Label1: on the last path cell")
+                << join(labels(1, n), {97}) << f.onLastPathCell << nf + 1 << nf << 0.f;
+            row("all 107: on the last path cell")
+                << labels(1, 107) << f.onLastPathCell << 107.f << nf << 0.f;
+            row("last path cell blank: on it")
+                << labels(1, n - 1) << f.onLastPathCell << nf - 1 << nf - 1 << nf;
+            // Label20 turns the path in level 7 (column 5, row 9) and runs along
+            // row 3 in levels 8 and 9 (column 7).
+            row("gap at Label20, a decoy instead: on Label20")
+                << join(without(labels(1, n), {20}), {n + 1})
+                << (k == 18 ? Place{4880, 3240} : Place{1280, 4440}) << nf << nf - 1 << 20.f;
+            row("every cell but Label1: on Label1")
+                << labels(2, 107) << kOnLabel1 << 106.f << nf - 1 << 1.f;
+            row("nothing: home") << std::vector<int>{} << kHome << 0.f << 0.f << 1.f;
+            row("one decoy fewer than the path: home")
+                << labels(n + 1, 2 * n - 1) << kHome << nf - 1 << 0.f << 1.f;
+            row("one decoy more than the path: home")
+                << labels(n + 1, 2 * n + 1) << kHome << nf + 1 << 0.f << 1.f;
+            row("as many decoys as the path has cells: on Label1")
+                << labels(n + 1, 2 * n) << kOnLabel1 << nf << 0.f << 1.f;
+        }
+        QTest::newRow("Form20 path and Label90 beside Label5: on Label46")
+            << 20 << join(labels(1, 46), {90}) << Place{6680, 240} << 47.f << 46.f << 0.f;
+        QTest::newRow("Form20 Label1 to Label6: on Label7")
+            << 20 << labels(1, 6) << Place{680, 9240} << 6.f << 6.f << 7.f;
+    }
+    void the_check() {
+        QFETCH(int, level);
+        QFETCH(std::vector<int>, green);
+        QFETCH(Place, place);
+        QFETCH(float, stagno);
+        QFETCH(float, controlloviandolo);
+        QFETCH(float, verifica);
+        LevelWindow& w = game->open(level);
+        game->clickCells(w, green);
+        game->dropAt(w, uncoveredPoint(*w.find(factsOf(level).goal)));
+        QCOMPARE(placeOf(w), place);
+        QVERIFY(w.Image(2).visible());
+        QCOMPARE(w.stagno, stagno);
+        QCOMPARE(w.controlloviandolo, controlloviandolo);
+        QCOMPARE(w.verifica, verifica);
+        QCOMPARE(w.labella, 0.f);      // the check records no cell
+        compareGreen(w, setOf(green)); // and paints none
+        QVERIFY(w.printedLines().isEmpty());
+    }
+
+    void a_child_paints_the_path_to_the_goal_data() { eachLevel(); }
+    void a_child_paints_the_path_to_the_goal() {
+        QFETCH(int, level);
+        const Facts f = factsOf(level);
+        LevelWindow& w = game->open(level);
+        std::vector<TwipPoint> route = testing::cellCentres(w, 1, f.pathLength);
+        route.push_back(uncoveredPoint(*w.find(f.goal)));
+        game->dragCharacter(w, route);
+        QCOMPARE(placeOf(w), f.success);
+        QVERIFY(w.Image(2).visible());
+        compareGreen(w, setOf(labels(1, f.pathLength)));
+        QCOMPARE(game->loadedWindows(), QStringList{level::windowName(level)});
+    }
+
+    // Before the drop on a fruit the path is green and the bunny stands on
+    // Label5, so a check would put it in the goal.
+    void the_decoy_fruits_send_the_bunny_home_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("fruit");
+        for (int k : {18, 19, 20})
+            for (const char* fruit : {"Image1", "Image4", k == 20 ? "Image5" : "Image6"})
+                QTest::newRow(qPrintable(level::windowName(k) + ' ' + fruit)) << k << fruit;
+    }
+    void the_decoy_fruits_send_the_bunny_home() {
+        QFETCH(int, level);
+        QFETCH(QString, fruit);
+        LevelWindow& w = game->open(level);
+        const int n = factsOf(level).pathLength;
+        game->clickCells(w, labels(1, n));
+        game->dropAt(w, uncoveredPoint(w.Label(5)));
+        game->dropAt(w, uncoveredPoint(*w.find(fruit)));
+        QCOMPARE(placeOf(w), kHome);
+        QVERIFY(w.Image(2).visible());
+        QCOMPARE(w.partenza, 2.f); // no fresh start
+        QCOMPARE(w.labella, 4.f);
+        compareGreen(w, setOf(labels(1, n)));
+
+        // Home again, so the next pick-up repaints nothing, erasing or not.
+        game->mouse.press(w, uncoveredPoint(w.Image(2)), Qt::RightButton);
+        QCOMPARE(w.partenza, 3.f);
+        QCOMPARE(w.Label(5).backColor(), kPath);
+        game->mouse.release(w, kBackground, Qt::RightButton);
+        QCOMPARE(placeOf(w), kHome);
+        QCOMPARE(w.partenza, 0.f); // the background, unlike a fruit, is a fresh start
+    }
+
+    // A drop on a cell records it, and the next pick-up away from home gives it
+    // the paint mode's colour; cells on the top row or in column 17 are no exception.
+    void cell_drops_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<Place>("place");
+        QTest::newRow("Form18 Label1") << 18 << 1 << kOnLabel1;
+        QTest::newRow("Form18 Label67, designed smaller") << 18 << 67 << Place{6680, 840};
+        QTest::newRow("Form18 Label28, top row") << 18 << 28 << Place{80, 3240};
+        QTest::newRow("Form19 Label63") << 19 << 63 << Place{5480, 8640};
+        QTest::newRow("Form19 Label98, top row") << 19 << 98 << Place{80, 10440};
+        QTest::newRow("Form20 Label8, top row") << 20 << 8 << Place{80, 9240};
+        QTest::newRow("Form20 Label99") << 20 << 99 << Place{2480, 4440};
+        QTest::newRow("Form20 Label75") << 20 << 75 << Place{5480, 9240};
+        QTest::newRow("Form20 Label67, designed smaller") << 20 << 67 << Place{4880, 840};
+        QTest::newRow("Form20 Label46, the last path cell") << 20 << 46 << Place{6680, 240};
+    }
+    void cell_drops() {
+        QFETCH(int, level);
+        QFETCH(int, cell);
+        QFETCH(Place, place);
+        LevelWindow& w = game->open(level);
+        game->dropAt(w, uncoveredPoint(w.Label(cell)));
+        QCOMPARE(placeOf(w), place);
+        QVERIFY(w.Image(2).visible());
+        QCOMPARE(w.labella, float(cell - 1));
+        compareGreen(w, {cell}); // painted by the drag, not by the drop
+        game->mouse.press(w, uncoveredPoint(w.Image(2)), Qt::RightButton);
+        QCOMPARE(w.Label(cell).backColor(), kBlank);
+        game->mouse.release(w, kBackground, Qt::RightButton);
+    }
+
+    void the_window_as_designed_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("title");
+        const QString pear = QStringLiteral("AIUTA IL CONIGLIETTO A RAGGIUNGERE LA PERA");
+        QTest::newRow("Form18") << 18 << "VIANDOLI: Coniglietto7" << pear;
+        QTest::newRow("Form19") << 19 << "VIANDOLI: Coniglietto8" << pear;
+        QTest::newRow("Form20") << 20 << "VIANDOLI: Coniglietto9"
+                                << "AIUTA IL CONIGLIETTO A RAGGIUNGERE LA MELA";
+    }
+    void the_window_as_designed() {
+        QFETCH(int, level);
+        QFETCH(QString, caption);
+        QFETCH(QString, title);
+        LevelWindow& w = game->open(level);
+        QVERIFY(w.caption().contains(caption));
+        QCOMPARE(w.Label(108).caption(), title);
+
+        QStringList expected{"Image2", "Image6", "Image5", "Image4", "Image3"};
+        auto add = [&](int from, int to) {
+            for (int n = from;; n += from <= to ? 1 : -1) {
+                expected << QStringLiteral("Label%1").arg(n);
+                if (n == to) break;
+            }
+        };
+        add(122, 108);
+        add(107, 44);
+        add(34, 1);
+        add(41, 35);
+        add(42, 43);
+        expected << "Image1";
+        QStringList order;
+        for (const auto& c : w.controls()) order << c->name();
+        QCOMPARE(order, expected); // as in bunny level 1
+
+        struct Picture {
+            int image;
+            forms::TwipRect rect;
+            assets::Art art;
+        };
+        const Picture apple = level == 20
+                                  ? Picture{6, {120, 6840, 1815, 765}, assets::Art::StillApple}
+                                  : Picture{6, {120, 6840, 855, 765}, assets::Art::Apple};
+        for (const Picture& p : {Picture{2, {10800, 3120, 945, 1500}, assets::Art::Bunny},
+                                 Picture{1, {240, 480, 1695, 1200}, assets::Art::Carrots},
+                                 Picture{4, {240, 2280, 1695, 1200}, assets::Art::WideStrawberries},
+                                 Picture{5, {240, 4680, 1695, 1095}, assets::Art::Pear}, apple}) {
+            const forms::Control& c = w.Image(p.image);
+            QCOMPARE(c.rect(), p.rect);
+            QCOMPARE(c.picture(), &assets::picture(p.art));
+            QVERIFY(c.stretch());
+        }
+        QCOMPARE(w.Image(3).rect(), (forms::TwipRect{2760, 2040, 360, 360}));
+        QVERIFY(!w.Image(3).visible());
+        QCOMPARE(w.Label(108).rect(), (forms::TwipRect{0, 0, 11895, 615}));
+        QCOMPARE(w.Label(109).rect(), (forms::TwipRect{6120, 4320, 3255, 255}));
+        QCOMPARE(w.Label(112).rect(), (forms::TwipRect{3120, 6840, 2295, 375}));
+        QCOMPARE(w.Label(121).rect(), (forms::TwipRect{3840, 7200, 855, 375}));
+        QCOMPARE(w.Label(122).rect(), (forms::TwipRect{7080, 7200, 2175, 375}));
+        // The other ten bunny levels, ascending, in two rows of five.
+        const int own = level - 11;
+        for (int i = 0; i < 10; ++i) {
+            const int k = i + 1 < own ? i + 1 : i + 2;
+            const forms::Control& button = w.Label(LevelWindow::kLevelButtonLabels[i]);
+            QCOMPARE(button.caption(), QString::number(k));
+            QCOMPARE(button.rect(),
+                     (forms::TwipRect{6360 + 480 * (i % 5), i < 5 ? 4680 : 5040, 255, 255}));
+            QCOMPARE(w.levelDesign().levelButtons[i].level, k + 11);
+        }
+        for (int n = 1; n <= 107; ++n) {
+            QCOMPARE(w.Label(n).width(), 615);
+            QCOMPARE(w.Label(n).height(), 615);
+            QVERIFY(w.Label(n).caption().isEmpty());
+        }
+
+        // Where a cell and another control overlap, and by how much (twips squared).
+        std::map<QString, int> overlaps;
+        for (const auto& c : w.controls()) {
+            if (c->name().startsWith("Label") && c->name().mid(5).toInt() <= 107) continue;
+            for (int n = 1; n <= 107; ++n)
+                if (const int a = overlapArea(c->rect(), w.Label(n).rect()))
+                    overlaps[c->name() + " Label" + QString::number(n)] = a;
+        }
+        std::map<QString, int> designed{{"Image2 Label1", 255 * 540},
+                                        {"Image4 Label64", 615 * 15},
+                                        {"Image4 Label65", 615 * 15},
+                                        {"Image4 Label54", 495 * 15},
+                                        {"Label109 Label3", 135 * 255}};
+        if (level != 18) designed["Image3 Label51"] = 360 * 120;
+        if (level != 20) designed["Label122 Label72"] = 15 * 375;
+        QCOMPARE(overlaps, designed);
+        QCOMPARE(overlapArea(w.Label(121).rect(), w.Label(112).rect()), 855 * 15);
+        QCOMPARE(overlapArea(w.Label(108).rect(), w.Image(1).rect()), 1695 * 135);
+    }
+
+    // A control that lies over a strip of a cell takes the drag-over and the
+    // drop there; past the strip the cell paints and takes the drop.
+    void strips_of_cells_under_other_controls_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<TwipPoint>("strip");
+        QTest::addColumn<TwipPoint>("beyond");
+        QTest::addColumn<float>("partenza"); // after the drop on the strip
+        for (int k : {18, 19, 20}) {
+            const QString form = level::windowName(k) + ' ';
+            QTest::newRow(qPrintable(form + "heading over Label3"))
+                << k << 3 << TwipPoint{9300, 4350} << TwipPoint{9300, 4650} << 0.f;
+            QTest::newRow(qPrintable(form + "strawberries over Label64"))
+                << k << 64 << TwipPoint{540, 2280} << TwipPoint{540, 2235} << 1.f;
+        }
+        for (int k : {18, 19})
+            QTest::newRow(qPrintable(level::windowName(k) + " tour button over Label72"))
+                << k << 72 << TwipPoint{9240, 7380} << TwipPoint{9300, 7380} << 0.f;
+    }
+    void strips_of_cells_under_other_controls() {
+        QFETCH(int, level);
+        QFETCH(int, cell);
+        QFETCH(TwipPoint, strip);
+        QFETCH(TwipPoint, beyond);
+        QFETCH(float, partenza);
+        LevelWindow& w = game->open(level);
+        game->dropAt(w, strip);
+        QCOMPARE(w.Label(cell).backColor(), kBlank);
+        QCOMPARE(placeOf(w), kHome);
+        QCOMPARE(w.partenza, partenza);
+
+        game->dragCharacter(w, {strip, beyond});
+        QCOMPARE(w.Label(cell).backColor(), kPath);
+        QCOMPARE(placeOf(w), (Place{w.Label(cell).top() - 1000, w.Label(cell).left()}));
+        QCOMPARE(w.labella, float(cell - 1));
+    }
+
+    void level_buttons_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("to");
+        for (int from : {18, 19, 20})
+            for (int i = 0; i < 10; ++i) {
+                const int to = levels::design(from)->levelButtons[i].level;
+                if (!levels::design(to)) continue; // not in the game yet
+                QTest::newRow(qPrintable(QStringLiteral("Form%1 \"%2\"").arg(from).arg(to - 11)))
+                    << from << LevelWindow::kLevelButtonLabels[i] << to;
+            }
+    }
+    void level_buttons() {
+        QFETCH(int, from);
+        QFETCH(int, button);
+        QFETCH(int, to);
+        LevelWindow& w = game->open(from);
+        app::Module1::contatore = 4;
+        QCOMPARE(w.Label(button).caption(), QString::number(to - 11));
+        game->mouse.click(w.Label(button));
+        QCOMPARE(game->loadedWindows(), QStringList{level::windowName(to)});
+        QCOMPARE(app::Module1::contatore, 4.f);
+    }
+
+    void the_field_data() { eachLevel(); }
+    void the_field() {
+        QFETCH(int, level);
+        const level::LevelDesign& d = *levels::design(level);
+        const FieldLists lists = listsOf(level);
+        const int n = factsOf(level).pathLength;
+        QCOMPARE(d.pathLength, n);
+        const std::map<int, Square> at = squares(d);
+        QCOMPARE(int(at.size()), 107); // every cell on the grid
+        std::set<Square> distinct;
+        for (const auto& [label, square] : at) {
+            distinct.insert(square);
+            QVERIFY(square.first >= 0 && square.first <= 18);
+            QVERIFY(square.second >= 1 && square.second <= 12);
+        }
+        QCOMPARE(int(distinct.size()), 107);
+        QCOMPARE(at.at(1), (Square{17, 6}));
+        QCOMPARE(at.at(n), lists.lastPathCell);
+
+        // The path: each cell beside the next, no short cut, turning where designed.
+        for (int a = 1; a <= n; ++a)
+            for (int b = a + 1; b <= n; ++b) QCOMPARE(adjacent(at, a, b), b == a + 1);
+        std::set<int> turns;
+        for (int k = 2; k < n; ++k)
+            if (at.at(k - 1).first != at.at(k + 1).first &&
+                at.at(k - 1).second != at.at(k + 1).second)
+                turns.insert(k);
+        QCOMPARE(turns, lists.turns);
+        QCOMPARE(neighbours(at, 1), (std::set<int>{2, 97}));
+        QCOMPARE(neighbours(at, n), (std::set<int>{n - 1}));
+
+        // A tree: 106 neighbour pairs; its dead ends as designed.
+        int pairs = 0;
+        std::set<int> deadEnds;
+        for (const auto& [label, square] : at) {
+            const int degree = int(neighbours(at, label).size());
+            pairs += degree;
+            if (degree == 1) deadEnds.insert(label);
+        }
+        QCOMPARE(pairs / 2, 106);
+        QCOMPARE(deadEnds, lists.deadEnds);
+
+        // The decoys fall into branches, each meeting the path at one cell, the
+        // first cell of each beside it.
+        std::set<int> unseen = setOf(labels(n + 1, 107));
+        std::map<int, std::set<int>> branches; // the path cell met -> the branch's cells
+        while (!unseen.empty()) {
+            std::set<int> branch, meets;
+            std::vector<int> todo{*unseen.begin()};
+            while (!todo.empty()) {
+                const int m = todo.back();
+                todo.pop_back();
+                if (!unseen.erase(m)) continue;
+                branch.insert(m);
+                for (int next : neighbours(at, m)) {
+                    if (next <= n)
+                        meets.insert(next);
+                    else
+                        todo.push_back(next);
+                }
+            }
+            QCOMPARE(int(meets.size()), 1);
+            branches[*meets.begin()] = branch;
+        }
+        std::map<int, std::set<int>> designed;
+        for (const auto& [meets, cells] : lists.branches) {
+            designed[meets] = setOf(cells);
+            QVERIFY(adjacent(at, meets, cells.front()));
+        }
+        QCOMPARE(branches, designed);
+    }
+};
+
+QTEST_MAIN(BunnyLevels7To9Test)
+#include "test_bunny_levels_7_to_9.moc"

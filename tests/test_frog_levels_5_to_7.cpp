@@ -1,0 +1,290 @@
+// Frog levels 5, 6 and 7 played with the mouse: the path check on each
+// level's 61-cell path, a whole play to the pond, the buttons that stand
+// elsewhere than in frog level 1, the ways to and from the other frog levels,
+// the tour step, the pick-up's repaint on each level's top row, and the plain
+// drop on Label45.
+
+#include "app/tour.h"
+#include "game.h"
+#include "levels/levels.h"
+
+#include <QtTest>
+#include <algorithm>
+
+using level::kBlank;
+using level::kPath;
+using level::LevelWindow;
+using testing::Game;
+using testing::labels;
+using testing::Place;
+using testing::placeOf;
+using testing::TwipPoint;
+using testing::uncoveredPoint;
+
+namespace {
+
+std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+std::vector<int> without(std::vector<int> v, const std::vector<int>& gone) {
+    v.erase(std::remove_if(v.begin(), v.end(),
+                           [&](int n) { return std::count(gone.begin(), gone.end(), n) > 0; }),
+            v.end());
+    return v;
+}
+
+constexpr int kPathLength = 61;
+constexpr Place kHome{600, 360};
+constexpr Place kInThePond{6240, 8040};
+constexpr Place kOnLabel61{6600, 7080}; // the same square in all three levels
+
+const std::vector<int> kDecoys = labels(62, 107);
+
+// The long side branch that leaves Label39 in frog levels 5 and 6.
+const std::vector<int> kBranchFrom39{89, 65, 80, 78, 77, 76, 75, 74, 94, 95, 100, 101, 86, 84};
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::vector<int>)
+Q_DECLARE_METATYPE(Place)
+
+class FrogLevels5To7Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { game = std::make_unique<Game>(); }
+    void cleanup() { game.reset(); }
+
+    void the_check_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<std::vector<int>>("green");
+        QTest::addColumn<Place>("place");
+        QTest::addColumn<float>("stagno");
+        QTest::addColumn<float>("controlloviandolo");
+        const std::vector<int> path = labels(1, kPathLength);
+        for (int k : {5, 6, 7}) {
+            auto row = [k](const char* name) -> QTestData& {
+                return QTest::newRow(qPrintable(QStringLiteral("Form%1 %2").arg(k).arg(name))) << k;
+            };
+            row("exactly the path: in the pond") << path << kInThePond << 61.f << 61.f;
+            row("path and a decoy: on Label61")
+                << path + std::vector<int>{107} << kOnLabel61 << 62.f << 61.f;
+            row("path and every decoy: on Label61")
+                << labels(1, 107) << kOnLabel61 << 107.f << 61.f;
+            row("nothing: home") << std::vector<int>{} << kHome << 0.f << 0.f;
+            // 46 decoys can never make up 61 green cells.
+            row("every decoy and no path cell: home") << kDecoys << kHome << 46.f << 0.f;
+        }
+        // 61 green cells, one of them a decoy in place of Label45: the gap wins.
+        QTest::newRow("Form5 gap at Label45, a decoy instead: on it")
+            << 5 << without(path, {45}) + std::vector<int>{62} << Place{3600, 7680} << 61.f << 60.f;
+        QTest::newRow("Form5 gaps at Label20 and Label50: on the first")
+            << 5 << without(path, {20, 50}) << Place{2400, 3480} << 59.f << 59.f;
+        // Turning into the side branch at Label39 leaves Label40 blank.
+        QTest::newRow("Form6 Label1 to Label39 and the branch from Label39: on Label40")
+            << 6 << labels(1, 39) + kBranchFrom39 << Place{3000, 10080} << 53.f << 39.f;
+        QTest::newRow("Form6 all but Label1: on Label1")
+            << 6 << labels(2, 61) << Place{1200, 480} << 60.f << 60.f;
+        QTest::newRow("Form7 Label1 to Label58: on Label59, over the pond's edge")
+            << 7 << labels(1, 58) << Place{6600, 5880} << 58.f << 58.f;
+        QTest::newRow("Form7 the top-row pieces and the lone Label90: home")
+            << 7 << std::vector<int>{98, 85, 72, 68, 69, 90} << kHome << 6.f << 0.f;
+    }
+    void the_check() {
+        QFETCH(int, level);
+        QFETCH(std::vector<int>, green);
+        QFETCH(Place, place);
+        QFETCH(float, stagno);
+        QFETCH(float, controlloviandolo);
+        LevelWindow& w = game->open(level);
+        game->clickCells(w, green);
+        game->dropAt(w, uncoveredPoint(w.Image(1)));
+        QCOMPARE(placeOf(w), place);
+        QVERIFY(w.Image(2).visible());
+        QCOMPARE(w.stagno, stagno);
+        QCOMPARE(w.controlloviandolo, controlloviandolo);
+        for (int n = 1; n <= 107; ++n) // the check paints nothing
+            QCOMPARE(w.Label(n).backColor(),
+                     std::count(green.begin(), green.end(), n) ? kPath : kBlank);
+    }
+
+    void a_child_paints_the_path_into_the_pond_data() {
+        QTest::addColumn<int>("level");
+        for (int k : {5, 6, 7}) QTest::newRow(qPrintable(level::windowName(k))) << k;
+    }
+    void a_child_paints_the_path_into_the_pond() {
+        QFETCH(int, level);
+        LevelWindow& w = game->open(level);
+        std::vector<TwipPoint> route = testing::cellCentres(w, 1, kPathLength);
+        route.push_back(uncoveredPoint(w.Image(1)));
+        game->dragCharacter(w, route);
+        QCOMPARE(placeOf(w), kInThePond);
+        QVERIFY(w.Image(2).visible());
+        for (int k = 1; k <= 107; ++k)
+            QCOMPARE(w.Label(k).backColor(), k <= kPathLength ? kPath : kBlank);
+    }
+
+    void the_clear_and_menu_buttons_stand_where_the_level_puts_them_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("caption");
+        for (int k : {5, 6, 7})
+            QTest::newRow(qPrintable(level::windowName(k)))
+                << k << QStringLiteral("VIANDOLI: Rana%1").arg(k);
+    }
+    void the_clear_and_menu_buttons_stand_where_the_level_puts_them() {
+        QFETCH(int, level);
+        QFETCH(QString, caption);
+        const TwipPoint clear{5880 + 1147, 3120 + 187}; // in the empty stretch of row 5
+        const TwipPoint menu{4680 + 427, 7320 + 187};
+        LevelWindow& w = game->open(level);
+        QVERIFY(w.caption().contains(caption));
+        QVERIFY(!w.Image(3).visible());
+        game->mouse.move(w, clear);
+        QCOMPARE(w.Label(112).borderStyle(), 1);
+        game->mouse.move(w, {clear.x, 3540}); // the background just below it
+        QCOMPARE(w.Label(112).borderStyle(), 0);
+        game->clickCells(w, {1, 50, 107});
+        game->dropAt(w, uncoveredPoint(w.Label(50)));
+        game->mouse.click(w, clear);
+        for (int n : {1, 50, 107}) QCOMPARE(w.Label(n).backColor(), kBlank);
+        QCOMPARE(placeOf(w), kHome);
+        QCOMPARE(w.partenza, 0.f);
+        game->mouse.click(w, menu);
+        QCOMPARE(game->loadedWindows(), QStringList{"Form23"});
+    }
+
+    void level_buttons_lead_between_the_frog_levels_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("button"); // the label that carries the caption
+        QTest::addColumn<int>("to");
+        const auto& buttons = LevelWindow::kLevelButtonLabels;
+        auto add = [&](int from, int to) {
+            const int i = to < from ? to - 1 : to - 2; // the other ten levels, ascending
+            QTest::newRow(qPrintable(QStringLiteral("Form%1 \"%2\"").arg(from).arg(to)))
+                << from << buttons[std::size_t(i)] << to;
+        };
+        for (int from : {5, 6, 7})
+            for (int to = 1; to <= 11; ++to)
+                if (to != from) add(from, to);
+        for (int from : {1, 2, 3, 4, 10})
+            for (int to : {5, 6, 7}) add(from, to);
+    }
+    void level_buttons_lead_between_the_frog_levels() {
+        QFETCH(int, from);
+        QFETCH(int, button);
+        QFETCH(int, to);
+        if (!levels::design(to)) QSKIP("that frog level is not in the game yet");
+        LevelWindow& w = game->open(from);
+        QCOMPARE(w.Label(button).caption(), QString::number(to));
+        game->mouse.click(w.Label(button));
+        QCOMPARE(game->loadedWindows(), QStringList{level::windowName(to)});
+        QVERIFY(!w.loaded());
+    }
+
+    void tour_steps_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<float>("contatore");
+        QTest::addColumn<QString>("opens");
+        QTest::addColumn<float>("after");
+        for (int k : {5, 6, 7}) {
+            const QString own = level::windowName(k);
+            QTest::newRow(qPrintable(own + " drawn itself: reloaded")) << k << 3.f << own << 4.f;
+            QTest::newRow(qPrintable(own + " after the tenth step: the menu"))
+                << k << 10.f << "Form23" << 0.f;
+        }
+    }
+    void tour_steps() {
+        QFETCH(int, level);
+        QFETCH(float, contatore);
+        QFETCH(QString, opens);
+        QFETCH(float, after);
+        LevelWindow& w = game->open(level);
+        app::Module1::contatore = contatore;
+        if (contatore < 10) app::Module1::ordinecasuale[int(contatore) + 1] = float(level);
+        game->dropAt(w, uncoveredPoint(w.Label(50)));
+        game->mouse.click(w.Label(122));
+        QCOMPARE(game->loadedWindows(), QStringList{opens});
+        if (opens == "Form23") {
+            QVERIFY(app::Module1::ordinecasuale[1] >= 1); // a new order is drawn
+            QCOMPARE(app::Module1::contatore, 0.f);
+            return;
+        }
+        QCOMPARE(app::Module1::contatore, after);
+        QCOMPARE(w.Label(50).backColor(), kBlank); // freshly loaded
+        QCOMPARE(placeOf(w), kHome);
+        QCOMPARE(w.labella, 49.f); // the state outlives the reload
+    }
+
+    void the_pick_up_repaints_the_last_cell_off_the_top_row_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<bool>("repainted");
+        QTest::newRow("Form5 Label29, top row") << 5 << 29 << false;
+        QTest::newRow("Form5 Label98, beside the frog on the top row") << 5 << 98 << false;
+        QTest::newRow("Form5 Label1, below the frog") << 5 << 1 << true;
+        QTest::newRow("Form5 Label61, over the pond") << 5 << 61 << true;
+        QTest::newRow("Form6 Label35, top row") << 6 << 35 << false;
+        QTest::newRow("Form6 Label71, top row") << 6 << 71 << false;
+        QTest::newRow("Form6 Label36, row 2") << 6 << 36 << true;
+        QTest::newRow("Form6 Label107") << 6 << 107 << true;
+        QTest::newRow("Form7 Label34, top row") << 7 << 34 << false;
+        QTest::newRow("Form7 Label91, top row") << 7 << 91 << false;
+        QTest::newRow("Form7 Label54, beside the pond") << 7 << 54 << true;
+        QTest::newRow("Form7 Label90, on its own") << 7 << 90 << true;
+    }
+    void the_pick_up_repaints_the_last_cell_off_the_top_row() {
+        QFETCH(int, level);
+        QFETCH(int, cell);
+        QFETCH(bool, repainted);
+        LevelWindow& w = game->open(level);
+        game->dropAt(w, uncoveredPoint(w.Label(cell)), Qt::RightButton);
+        QCOMPARE(w.labella, float(cell - 1));
+        game->clickCells(w, {cell}); // green again after the erasing drag
+        QCOMPARE(w.Label(cell).backColor(), kPath);
+        game->mouse.press(w, uncoveredPoint(w.Image(2)), Qt::RightButton);
+        QCOMPARE(w.partenza, 2.f);
+        QCOMPARE(w.Label(cell).backColor(), repainted ? kBlank : kPath);
+        game->mouse.release(w, {6000, 300}, Qt::RightButton);
+    }
+
+    // Label45 lies in the middle of these paths. A drop there is a cell drop
+    // like any other: no count, no line on the window, no move to the pond or
+    // to another cell, whatever the cells and the paint mode.
+    void a_drop_on_label45_is_a_plain_cell_drop_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<Place>("label45");
+        const std::pair<int, Place> places[] = {
+            {5, {3600, 7680}}, {6, {5400, 10680}}, {7, {3000, 9480}}};
+        for (const auto& [k, place] : places) {
+            QTest::newRow(qPrintable(QStringLiteral("Form%1 painting").arg(k)))
+                << k << int(Qt::LeftButton) << place;
+            QTest::newRow(qPrintable(QStringLiteral("Form%1 erasing").arg(k)))
+                << k << int(Qt::RightButton) << place;
+        }
+    }
+    void a_drop_on_label45_is_a_plain_cell_drop() {
+        QFETCH(int, level);
+        QFETCH(int, button);
+        QFETCH(Place, label45);
+        LevelWindow& w = game->open(level);
+        game->clickCells(w, labels(1, 45)); // the path green up to Label45, nothing else
+        game->dropAt(w, uncoveredPoint(w.Label(45)), Qt::MouseButton(button));
+        QCOMPARE(placeOf(w), label45);
+        QVERIFY(w.Image(2).visible());
+        QCOMPARE(w.labella, 44.f);
+        QCOMPARE(w.stagno, 0.f);
+        QCOMPARE(w.controllo, 0.f);
+        QVERIFY(w.printedLines().isEmpty());
+        for (int n = 1; n <= 44; ++n) QCOMPARE(w.Label(n).backColor(), kPath);
+        QCOMPARE(w.Label(45).backColor(), button == Qt::LeftButton ? kPath : kBlank);
+    }
+
+private:
+    std::unique_ptr<Game> game;
+};
+
+QTEST_MAIN(FrogLevels5To7Test)
+#include "test_frog_levels_5_to_7.moc"

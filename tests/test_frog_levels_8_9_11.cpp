@@ -1,0 +1,526 @@
+// Frog levels 8, 9 and 11 played with the mouse: the path check on each
+// level's own path (and on each of frog level 11's two paths), a whole play to
+// the pond along every path, frog level 11's choice of path, the drops on the
+// cells where a path might seem to end, the buttons that stand elsewhere than
+// in frog level 1, the way between the frog levels, and the pick-up's repaint
+// on each level's top row.
+
+#include "app/menu.h"
+#include "app/tour.h"
+#include "game.h"
+#include "level/two_path_level_window.h"
+#include "levels/levels.h"
+
+#include <QtTest>
+#include <algorithm>
+
+using forms::Control;
+using level::kBlank;
+using level::kPath;
+using level::LevelWindow;
+using level::TwoPathLevelWindow;
+using testing::Game;
+using testing::join;
+using testing::labels;
+using testing::TwipPoint;
+using testing::uncoveredPoint;
+
+namespace {
+
+// Cells written as the rows below write them: "56-97 39-55 100".
+std::vector<int> cellsOf(const QString& text) {
+    std::vector<int> cells;
+    for (const QString& part : text.split(' ', Qt::SkipEmptyParts)) {
+        const QStringList ends = part.split('-');
+        cells = join(cells, labels(ends.first().toInt(), ends.last().toInt()));
+    }
+    return cells;
+}
+
+// Where the frog is, as a child would say it.
+QString spotOf(const LevelWindow& w) {
+    const Control& frog = w.Image(2);
+    if (!frog.visible()) return QStringLiteral("hidden");
+    if (frog.top() == 600 && frog.left() == 360) return QStringLiteral("start");
+    if (frog.top() == 6240 && frog.left() == 8040) return QStringLiteral("pond");
+    for (int n = 1; n <= 107; ++n)
+        if (frog.top() == w.Label(n).top() && frog.left() == w.Label(n).left())
+            return w.Label(n).name();
+    return QStringLiteral("%1,%2").arg(frog.top()).arg(frog.left());
+}
+
+// A count of the two-path window as a number, -1 while it holds no value.
+int held(const level::Count16& count) { return count ? int(*count) : -1; }
+
+} // namespace
+
+class FrogLevels8911Test : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Game> game;
+
+    TwoPathLevelWindow& form11() {
+        auto* two = dynamic_cast<TwoPathLevelWindow*>(&game->level(11));
+        if (!two) qFatal("Form11 is not a two-path window");
+        return *two;
+    }
+    static TwipPoint pond(const LevelWindow& w) { return uncoveredPoint(w.Image(1)); }
+    // Opens level k; in frog level 11 the child then chooses `choice` ("A" or "B").
+    LevelWindow& play(int k, const QString& choice = QString()) {
+        LevelWindow& w = game->open(k);
+        if (!dynamic_cast<TwoPathLevelWindow*>(&w)) return w;
+        if (choice == "A") game->mouse.click(w, uncoveredPoint(w.Label(124)));
+        if (choice == "B") game->mouse.click(w, uncoveredPoint(w.Label(125)));
+        return w;
+    }
+
+private slots:
+    void init() { game = std::make_unique<Game>(); }
+    void cleanup() { game.reset(); }
+
+    // --- frog levels 8 and 9: the path check -----------------------------------
+
+    void the_check_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("green");
+        QTest::addColumn<QString>("frog");
+        QTest::addColumn<float>("stagno");
+        QTest::addColumn<float>("controllo");
+        QTest::addColumn<float>("controlloviandolo");
+        QTest::addColumn<float>("verifica"); // -1: the walk does not run
+        // clang-format off
+        // Frog level 8: Label1 .. Label75, 32 decoys.
+        QTest::newRow("Form8 exactly the path: in the pond")  << 8 << "1-75"        << "pond"    << 75.f << 75.f << 75.f << -1.f;
+        QTest::newRow("Form8 path and Label102: on Label75")  << 8 << "1-75 102"    << "Label75" << 76.f << 0.f  << 75.f << -1.f;
+        QTest::newRow("Form8 all but Label40: on it")         << 8 << "1-39 41-107" << "Label40" << 106.f << 0.f << 74.f << 40.f;
+        QTest::newRow("Form8 all but Label1: on Label1")      << 8 << "2-75"        << "Label1"  << 74.f << 0.f  << 74.f << 1.f;
+        QTest::newRow("Form8 74 of the path and a decoy")     << 8 << "1-59 61-75 90" << "Label60" << 75.f << 74.f << 74.f << 60.f;
+        QTest::newRow("Form8 nothing: home")                  << 8 << ""            << "start"   << 0.f  << 0.f  << 0.f  << 1.f;
+        QTest::newRow("Form8 decoys only: home")              << 8 << "76-107"      << "start"   << 32.f << 0.f  << 0.f  << 1.f;
+        // Frog level 9: Label1 .. Label55, 52 decoys.
+        QTest::newRow("Form9 exactly the path: in the pond")  << 9 << "1-55"        << "pond"    << 55.f << 55.f << 55.f << -1.f;
+        QTest::newRow("Form9 path and Label74: on Label55")   << 9 << "1-55 74"     << "Label55" << 56.f << 0.f  << 55.f << -1.f;
+        QTest::newRow("Form9 Label55 blank: on it")           << 9 << "1-54"        << "Label55" << 54.f << 0.f  << 54.f << 55.f;
+        QTest::newRow("Form9 all but Label1: on Label1")      << 9 << "2-107"       << "Label1"  << 106.f << 0.f << 54.f << 1.f;
+        QTest::newRow("Form9 Label1 to Label45: on Label46")  << 9 << "1-45"        << "Label46" << 45.f << 0.f  << 45.f << 46.f;
+        QTest::newRow("Form9 every decoy and 3 path cells")   << 9 << "1-3 56-107"  << "Label4"  << 55.f << 3.f  << 3.f  << 4.f;
+        QTest::newRow("Form9 nothing: home")                  << 9 << ""            << "start"   << 0.f  << 0.f  << 0.f  << 1.f;
+        // clang-format on
+    }
+    void the_check() {
+        QFETCH(int, level);
+        QFETCH(QString, green);
+        QFETCH(QString, frog);
+        QFETCH(float, stagno);
+        QFETCH(float, controllo);
+        QFETCH(float, controlloviandolo);
+        QFETCH(float, verifica);
+        LevelWindow& w = game->open(level);
+        const std::vector<int> cells = cellsOf(green);
+        game->clickCells(w, cells);
+        w.verifica = -1;
+        game->dropAt(w, pond(w));
+        QCOMPARE(spotOf(w), frog);
+        QCOMPARE(w.stagno, stagno);
+        QCOMPARE(w.controllo, controllo);
+        QCOMPARE(w.controlloviandolo, controlloviandolo);
+        QCOMPARE(w.verifica, verifica);
+        for (int n = 1; n <= 107; ++n) // the check paints nothing
+            QCOMPARE(w.Label(n).backColor(),
+                     std::count(cells.begin(), cells.end(), n) ? kPath : kBlank);
+    }
+
+    // --- every path, painted with the mouse into the pond ----------------------
+
+    void a_child_paints_each_path_into_the_pond_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("Form8") << 8 << ""
+                               << "1-75";
+        QTest::newRow("Form9") << 9 << ""
+                               << "1-55";
+        QTest::newRow("Form11 path A") << 11 << "A"
+                                       << "1-55";
+        QTest::newRow("Form11 path B") << 11 << "B"
+                                       << "56-97 39-55";
+    }
+    void a_child_paints_each_path_into_the_pond() {
+        QFETCH(int, level);
+        QFETCH(QString, choice);
+        QFETCH(QString, path);
+        LevelWindow& w = play(level, choice);
+        const std::vector<int> cells = cellsOf(path);
+        std::vector<TwipPoint> route = testing::cellCentres(w, cells);
+        route.push_back(pond(w));
+        game->mouse.press(w, uncoveredPoint(w.Image(2)));
+        QVERIFY(!w.Image(2).visible());
+        for (std::size_t i = 0; i < route.size(); ++i) {
+            game->mouse.move(w, route[i]);
+            if (i < cells.size()) QCOMPARE(w.Label(cells[i]).backColor(), kPath);
+        }
+        game->mouse.release(w, route.back());
+        QCOMPARE(spotOf(w), QStringLiteral("pond"));
+        for (int n = 1; n <= 107; ++n)
+            QCOMPARE(w.Label(n).backColor(),
+                     std::count(cells.begin(), cells.end(), n) ? kPath : kBlank);
+        QVERIFY(w.printedLines().isEmpty());
+    }
+
+    // --- frog level 11: the check of the chosen path ----------------------------
+
+    void the_check_of_the_chosen_path_data() {
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("green");
+        QTest::addColumn<QString>("frog");
+        QTest::addColumn<bool>("handedBack");
+        // clang-format off
+        QTest::newRow("A: exactly path A")               << "A" << "1-55"              << "pond"    << true;
+        QTest::newRow("A: path A and a decoy")           << "A" << "1-55 98"           << "Label55" << false;
+        QTest::newRow("A: gap at Label45")               << "A" << "1-44 46-55"        << "Label45" << false;
+        QTest::newRow("A: path B painted")               << "A" << "56-97 39-55"       << "Label1"  << false;
+        QTest::newRow("A: both paths")                   << "A" << "1-97"              << "Label55" << false;
+        QTest::newRow("A: nothing")                      << "A" << ""                  << "start"   << false;
+        QTest::newRow("B: exactly path B")               << "B" << "56-97 39-55"       << "pond"    << true;
+        QTest::newRow("B: path B and a decoy")           << "B" << "56-97 39-55 100"   << "Label55" << false;
+        QTest::newRow("B: both paths")                   << "B" << "1-97"              << "Label55" << false;
+        QTest::newRow("B: own cells and 39 to 46")       << "B" << "56-97 39-46"       << "Label47" << false;
+        QTest::newRow("B: own cells only")               << "B" << "56-97"             << "Label97" << false;
+        QTest::newRow("B: own cells and 17 others")      << "B" << "56-97 98-107 1-7"  << "Label39" << false;
+        QTest::newRow("B: Label56 blank")                << "B" << "57-97 39-55"       << "Label56" << false;
+        QTest::newRow("B: Label60 blank")                << "B" << "56-59 61-97 39-55" << "Label60" << false;
+        QTest::newRow("B: path A painted")               << "B" << "1-55"              << "Label56" << false;
+        QTest::newRow("B: nothing")                      << "B" << ""                  << "start"   << false;
+        QTest::newRow("no choice yet: the frog is lost") << ""  << ""                  << "hidden"  << false;
+        // clang-format on
+    }
+    void the_check_of_the_chosen_path() {
+        QFETCH(QString, choice);
+        QFETCH(QString, green);
+        QFETCH(QString, frog);
+        QFETCH(bool, handedBack);
+        TwoPathLevelWindow& w = form11();
+        play(11, choice);
+        const std::vector<int> cells = cellsOf(green);
+        game->clickCells(w, cells);
+        game->dropAt(w, pond(w));
+        QCOMPARE(spotOf(w), frog);
+        const bool chosen = !choice.isEmpty();
+        QCOMPARE(w.Label(124).enabled(), handedBack || !chosen);
+        QCOMPARE(w.Label(125).enabled(), handedBack || !chosen);
+        if (chosen)
+            QCOMPARE(w.Label(1).caption() + '/' + w.Label(56).caption(),
+                     handedBack      ? QStringLiteral("A/B")
+                     : choice == "A" ? QStringLiteral("A/")
+                                     : QStringLiteral("/B"));
+        QCOMPARE(w.partenza, handedBack ? 0.f : 1.f);
+        // Path A counts the field in stagno, path B in stagno1; each leaves
+        // the other at the pick-up's 0.
+        const int all = int(cells.size());
+        QCOMPARE(held(w.stagno), choice == "A" ? all : 0);
+        QCOMPARE(w.stagno1, choice == "B" ? float(all) : 0.f);
+        // The walk over the shared stretch writes nothing on the window.
+        QVERIFY(w.printedLines().isEmpty());
+        for (int n = 1; n <= 107; ++n)
+            QCOMPARE(w.Label(n).backColor(),
+                     std::count(cells.begin(), cells.end(), n) ? kPath : kBlank);
+    }
+
+    void the_walk_over_the_shared_stretch_counts_from_the_junction() {
+        TwoPathLevelWindow& w = form11();
+        play(11, "B");
+        game->clickCells(w, cellsOf("56-97 39-46"));
+        game->dropAt(w, pond(w));
+        QCOMPARE(spotOf(w), QStringLiteral("Label47"));
+        QCOMPARE(w.verifica1, 9.f); // Label47 is the shared stretch's 9th cell
+        QCOMPARE(held(w.controllo1), 42);
+        QCOMPARE(held(w.controllo2), 8);
+        QCOMPARE(w.controllo3, 50.f);
+        QCOMPARE(w.controlloviandolo1, 42.f);
+        QCOMPARE(w.controlloviandolo2, 8.f);
+    }
+
+    // --- frog level 11: the window and the choice of path ----------------------
+
+    void frog_level_11_loads_waiting_for_a_choice() {
+        TwoPathLevelWindow& w = form11();
+        w.show();
+        QCOMPARE(w.caption(), QStringLiteral("VIANDOLI: Rana11  (2 viandoli possibili)"));
+        for (int n = 1; n <= 107; ++n) {
+            QVERIFY(!w.Label(n).enabled());
+            QCOMPARE(w.Label(n).caption(), n == 1    ? QStringLiteral("A")
+                                           : n == 56 ? QStringLiteral("B")
+                                                     : QString());
+        }
+        QCOMPARE(w.Label(56).font().points, 20.0);
+        QCOMPARE(w.Label(56).foreColor(), level::kRed);
+        QVERIFY(w.Image(2).enabled() && w.Image(2).visible());
+        QCOMPARE(spotOf(w), QStringLiteral("start"));
+        // The choice controls stand in the empty part of row 2, upper right.
+        QCOMPARE(w.controlAt(6000 + 1027, 1440 + 127), &w.Label(123));
+        QCOMPARE(w.controlAt(8280 + 187, 1395 + 187), &w.Label(124));
+        QCOMPARE(w.controlAt(9000 + 187, 1395 + 187), &w.Label(125));
+        QCOMPARE(w.Label(123).caption(), QStringLiteral("SCEGLI IL VIANDOLO"));
+    }
+
+    void choosing_clearing_and_choosing_again() {
+        TwoPathLevelWindow& w = form11();
+        w.show();
+        game->mouse.click(w, {9000 + 187, 1395 + 187}); // "B"
+        QCOMPARE(w.sceltaviandolo, 2.f);
+        QCOMPARE(w.Label(1).caption(), QString());
+        QCOMPARE(w.Label(56).caption(), QStringLiteral("B"));
+        QVERIFY(!w.Label(124).enabled() && !w.Label(125).enabled());
+        for (int n = 1; n <= 107; ++n) QVERIFY(w.Label(n).enabled());
+        game->mouse.click(w, {8280 + 187, 1395 + 187}); // "A" is dead now
+        QCOMPARE(w.sceltaviandolo, 2.f);
+        QCOMPARE(w.Label(1).caption(), QString());
+
+        game->clickCells(w, {60, 61});
+        game->dropAt(w, uncoveredPoint(w.Label(30)));
+        QCOMPARE(spotOf(w), QStringLiteral("Label30"));
+        game->mouse.click(w, uncoveredPoint(w.Label(112))); // clear
+        QVERIFY(w.Label(124).enabled() && w.Label(125).enabled());
+        QCOMPARE(w.Label(56).caption(), QStringLiteral("B")); // the letter and choice stay
+        QCOMPARE(w.sceltaviandolo, 2.f);
+        QCOMPARE(spotOf(w), QStringLiteral("start"));
+        QVERIFY(!w.Image(2).enabled());
+        for (int n : {30, 60, 61}) QCOMPARE(w.Label(n).backColor(), kBlank);
+        game->clickCells(w, {70}); // the cells still toggle
+        QCOMPARE(w.Label(70).backColor(), kPath);
+        game->dropAt(w, pond(w)); // the frog cannot be picked up
+        QCOMPARE(w.partenza, 0.f);
+        QCOMPARE(spotOf(w), QStringLiteral("start"));
+
+        game->mouse.click(w, {8280 + 187, 1395 + 187}); // "A"
+        QCOMPARE(w.sceltaviandolo, 1.f);
+        QCOMPARE(w.Label(1).caption() + '/' + w.Label(56).caption(), QStringLiteral("A/"));
+        QCOMPARE(w.Label(70).backColor(), kBlank);
+        QVERIFY(w.Image(2).enabled());
+        game->dropAt(w, uncoveredPoint(w.Label(20)));
+        QCOMPARE(spotOf(w), QStringLiteral("Label20"));
+    }
+
+    // The choice outlives the window; the field does not.
+    void a_level_left_with_path_b_chosen_checks_path_b_when_entered_again() {
+        TwoPathLevelWindow& w = form11();
+        play(11, "B");
+        game->clickCells(w, {56, 57});
+        game->mouse.click(w, uncoveredPoint(w.Label(121))); // "MENU"
+        app::Form23& menu = game->windows.menu();
+        game->mouse.click(menu, uncoveredPoint(*menu.find(QStringLiteral("Label1")))); // frog 1
+        LevelWindow& one = game->level(1);
+        game->mouse.click(one, uncoveredPoint(one.Label(120))); // "11"
+        QCOMPARE(game->loadedWindows(), QStringList{"Form11"});
+        QCOMPARE(w.Label(1).caption() + '/' + w.Label(56).caption(), QStringLiteral("A/B"));
+        QVERIFY(!w.Label(56).enabled());
+        QCOMPARE(w.Label(56).backColor(), kBlank);
+        QCOMPARE(w.sceltaviandolo, 2.f);
+        game->dropAt(w, pond(w)); // path B's check on a blank field
+        QCOMPARE(spotOf(w), QStringLiteral("start"));
+        QCOMPARE(w.stagno1, 0.f);
+    }
+
+    // --- cells where a path might seem to end ----------------------------------
+
+    // Frog level 8's path ends on Label75, over the pond: painting, a drop there
+    // with exactly the path green goes on into the pond. Nothing is written on
+    // the window.
+    void the_last_cell_of_frog_level_8_finishes_its_path_data() {
+        QTest::addColumn<QString>("clicked");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("frog");
+        QTest::addColumn<float>("stagno");
+        QTest::addColumn<float>("controllo");
+        // clang-format off
+        QTest::newRow("exactly the path")        << "1-74"          << 1 << "pond"    << 75.f << 75.f;
+        QTest::newRow("the path and 5 decoys")   << "1-74 76-80"    << 1 << "Label75" << 80.f << 0.f;
+        QTest::newRow("75 green, Label40 blank") << "1-39 41-74 76" << 1 << "Label75" << 75.f << 74.f;
+        QTest::newRow("half the path")           << "1-37"          << 1 << "Label75" << 38.f << 0.f;
+        QTest::newRow("erasing")                 << "1-75"          << 2 << "Label75" << 0.f  << 0.f;
+        // clang-format on
+    }
+    void the_last_cell_of_frog_level_8_finishes_its_path() {
+        QFETCH(QString, clicked);
+        QFETCH(int, button);
+        QFETCH(QString, frog);
+        QFETCH(float, stagno);
+        QFETCH(float, controllo);
+        LevelWindow& w = game->open(8);
+        game->clickCells(w, cellsOf(clicked));
+        game->dropAt(w, uncoveredPoint(w.Label(75)),
+                     button == 2 ? Qt::RightButton : Qt::LeftButton);
+        QCOMPARE(spotOf(w), frog);
+        QVERIFY(w.Image(2).visible());
+        QCOMPARE(w.labella, 74.f);
+        QCOMPARE(w.stagno, stagno);
+        QCOMPARE(w.controllo, controllo);
+        QCOMPARE(w.Label(75).backColor(), button == 2 ? kBlank : kPath);
+        QVERIFY(w.printedLines().isEmpty());
+    }
+
+    // Label45 lies in the middle of these paths (and Label75 is no last cell
+    // in frog levels 9 and 11): a drop there is a cell drop like any other,
+    // with the path painted up to it, painting or erasing.
+    void a_drop_in_mid_path_is_a_plain_cell_drop_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<int>("button");
+        for (int level : {8, 9, 11})
+            for (int button : {1, 2})
+                QTest::newRow(qPrintable(QStringLiteral("Form%1 Label45, %2")
+                                             .arg(level)
+                                             .arg(button == 1 ? "painting" : "erasing")))
+                    << level << 45 << button;
+        QTest::newRow("Form9 Label75, a decoy") << 9 << 75 << 1;
+        QTest::newRow("Form11 Label75, on path B") << 11 << 75 << 1;
+    }
+    void a_drop_in_mid_path_is_a_plain_cell_drop() {
+        QFETCH(int, level);
+        QFETCH(int, cell);
+        QFETCH(int, button);
+        LevelWindow& w = play(level, "A");
+        const std::vector<int> before = labels(1, cell - 1);
+        game->clickCells(w, before);
+        game->dropAt(w, uncoveredPoint(w.Label(cell)),
+                     button == 2 ? Qt::RightButton : Qt::LeftButton);
+        QCOMPARE(spotOf(w), w.Label(cell).name());
+        QVERIFY(w.Image(2).visible());
+        QCOMPARE(w.labella, float(cell - 1));
+        QCOMPARE(w.Label(cell).backColor(), button == 2 ? kBlank : kPath);
+        for (int n : before) QCOMPARE(w.Label(n).backColor(), kPath);
+        QVERIFY(w.printedLines().isEmpty());
+        if (auto* two = dynamic_cast<TwoPathLevelWindow*>(&w))
+            QCOMPARE(held(two->stagno), 0);
+        else
+            QCOMPARE(w.stagno, 0.f);
+    }
+
+    // --- buttons -----------------------------------------------------------------
+
+    void level_buttons_open_the_other_frog_levels_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("to");
+        for (int from : {8, 9, 11}) {
+            int i = 0;
+            for (int to = 1; to <= 11; ++to)
+                if (to != from)
+                    QTest::newRow(qPrintable(QStringLiteral("Form%1 \"%2\"").arg(from).arg(to)))
+                        << from << LevelWindow::kLevelButtonLabels[i++] << to;
+        }
+    }
+    void level_buttons_open_the_other_frog_levels() {
+        QFETCH(int, from);
+        QFETCH(int, button);
+        QFETCH(int, to);
+        LevelWindow& w = game->open(from);
+        QCOMPARE(w.Label(button).caption(), QString::number(to));
+        game->mouse.click(w, uncoveredPoint(w.Label(button)));
+        const bool built = levels::design(to) != nullptr;
+        QCOMPARE(game->loadedWindows(), QStringList{level::windowName(built ? to : from)});
+        QCOMPARE(w.loaded(), !built);
+    }
+
+    void the_clear_and_menu_buttons_stand_where_the_level_puts_them_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<TwipPoint>("clear"); // a point of the button in the level's design
+        QTest::addColumn<TwipPoint>("menu");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Form8") << 8 << TwipPoint{5880 + 1147, 3120 + 187}
+                               << TwipPoint{4680 + 427, 7320 + 187} << "VIANDOLI: Rana8";
+        QTest::newRow("Form9") << 9 << TwipPoint{5880 + 1147, 3120 + 187}
+                               << TwipPoint{4680 + 427, 7320 + 187} << "VIANDOLI: Rana9";
+        QTest::newRow("Form11") << 11 << TwipPoint{6720 + 1147, 3840 + 187}
+                                << TwipPoint{3000 + 427, 6240 + 187} << "VIANDOLI: Rana11";
+    }
+    void the_clear_and_menu_buttons_stand_where_the_level_puts_them() {
+        QFETCH(int, level);
+        QFETCH(TwipPoint, clear);
+        QFETCH(TwipPoint, menu);
+        QFETCH(QString, caption);
+        LevelWindow& w = play(level, "A");
+        QVERIFY(w.caption().startsWith(caption));
+        QVERIFY(!w.Image(3).visible());
+        game->clickCells(w, {1, 50, 107});
+        game->dropAt(w, uncoveredPoint(w.Label(50)));
+        game->mouse.click(w, clear);
+        for (int n : {1, 50, 107}) QCOMPARE(w.Label(n).backColor(), kBlank);
+        QCOMPARE(spotOf(w), QStringLiteral("start"));
+        QCOMPARE(w.partenza, 0.f);
+        game->mouse.click(w, menu);
+        QCOMPARE(game->loadedWindows(), QStringList{"Form23"});
+    }
+
+    // Frog level 11's random-tour button is wide and reaches over the pond.
+    void the_tour_button_of_frog_level_11_reaches_over_the_pond() {
+        TwoPathLevelWindow& w = form11();
+        play(11, "A");
+        const TwipPoint overPond{7200, 7500}, leftPart{5400, 7500};
+        const TwipPoint pondAbove{6900, 7260}, background{4800, 7500};
+        QCOMPARE(w.controlAt(overPond.x, overPond.y), &w.Label(122));
+        QCOMPARE(w.controlAt(leftPart.x, leftPart.y), &w.Label(122));
+        QCOMPARE(w.controlAt(pondAbove.x, pondAbove.y), &w.Image(1));
+        QCOMPARE(w.controlAt(background.x, background.y), nullptr);
+
+        game->mouse.move(w, overPond);
+        QCOMPARE(w.Label(122).borderStyle(), 1);
+        game->mouse.move(w, pondAbove); // the pond clears only the level buttons
+        QCOMPARE(w.Label(122).borderStyle(), 1);
+        game->mouse.move(w, background);
+        QCOMPARE(w.Label(122).borderStyle(), 0);
+
+        // A drop on its part over the pond is a drop on the button.
+        game->clickCells(w, labels(1, 55));
+        game->dropAt(w, overPond);
+        QCOMPARE(spotOf(w), QStringLiteral("start"));
+        QCOMPARE(w.partenza, 0.f);
+
+        // A tour step to level 11 itself loads the window afresh.
+        app::Module1::contatore = 0;
+        app::Module1::ordinecasuale[1] = 11;
+        game->mouse.click(w, leftPart);
+        QCOMPARE(game->loadedWindows(), QStringList{"Form11"});
+        QCOMPARE(app::Module1::contatore, 1.f);
+        QVERIFY(!w.Label(1).enabled());
+        QCOMPARE(w.Label(1).backColor(), kBlank);
+        QCOMPARE(w.Label(56).caption(), QStringLiteral("B"));
+        QCOMPARE(w.sceltaviandolo, 1.f);
+    }
+
+    // --- the pick-up's repaint ---------------------------------------------------
+
+    void the_pick_up_repaints_the_last_cell_off_the_top_row_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<bool>("repainted");
+        QTest::newRow("Form8 Label41, top-right corner") << 8 << 41 << false;
+        QTest::newRow("Form8 Label98, a top-row decoy") << 8 << 98 << false;
+        QTest::newRow("Form8 Label1, below the frog") << 8 << 1 << true;
+        QTest::newRow("Form8 Label75, over the pond") << 8 << 75 << true;
+        QTest::newRow("Form9 Label3, top row") << 9 << 3 << false;
+        QTest::newRow("Form9 Label107, a top-row decoy") << 9 << 107 << false;
+        QTest::newRow("Form9 Label20, row 11") << 9 << 20 << true;
+        QTest::newRow("Form11 Label22, top row") << 11 << 22 << false;
+        QTest::newRow("Form11 Label56, below the frog") << 11 << 56 << true;
+        QTest::newRow("Form11 Label34, row 2") << 11 << 34 << true;
+    }
+    void the_pick_up_repaints_the_last_cell_off_the_top_row() {
+        QFETCH(int, level);
+        QFETCH(int, cell);
+        QFETCH(bool, repainted);
+        LevelWindow& w = play(level, "A");
+        game->dropAt(w, uncoveredPoint(w.Label(cell)), Qt::RightButton);
+        QCOMPARE(w.labella, float(cell - 1));
+        game->clickCells(w, {cell}); // green again after the erasing drag
+        QCOMPARE(w.Label(cell).backColor(), kPath);
+        game->mouse.press(w, uncoveredPoint(w.Image(2)), Qt::RightButton);
+        QCOMPARE(w.partenza, 2.f);
+        QCOMPARE(w.Label(cell).backColor(), repainted ? kBlank : kPath);
+        game->mouse.release(w, {6000, 300}, Qt::RightButton);
+        QCOMPARE(spotOf(w), QStringLiteral("start"));
+    }
+};
+
+QTEST_MAIN(FrogLevels8911Test)
+#include "test_frog_levels_8_9_11.moc"
