@@ -10,7 +10,7 @@
 namespace levels {
 
 level::LevelDesign bunnyLevel5() {
-    level::LevelDesign d = level::bunnyLevel(16, 5, level::Fruit::Strawberries);
+    level::LevelDesign d = bunnyLevels5To11Window(16, 5, level::Fruit::Strawberries);
     d.field.rows =
         // c0   1   2   3   4   5   6   7   8   9  10  11  12  13  14  15  16  17  18
         "   .   .   .  38  37  36  35   .  52  51  50  86  87  10   9   8  73  98  82\n"  // 1
@@ -30,16 +30,10 @@ level::LevelDesign bunnyLevel5() {
         {76, {5520, 1680, 615, 615}}, // below Label51 and the right end of Label52
     };
     d.pathLength = 45;
-    // Where this window stands apart from bunny level 1's: the wide strawberries
-    // are the goal, under the second drawing of the carrots; the heading, the
-    // level buttons and the tour button sit further right, the menu button higher.
+    // Where this window stands apart from the later bunny levels' window: the
+    // second drawing of the carrots, and the brush holder further right.
     d.fruits[0].art = assets::Art::CarrotsBunch;
-    d.fruits[1] = {{240, 2280, 1695, 1200}, assets::Art::WideStrawberries, true};
     d.brushHolder = {3360, 2040, 360, 360};
-    d.heading = {6120, 4320, 3255, 255};
-    for (forms::TwipRect& button : d.levelButtonRects) button.left += 120;
-    d.tour = {7080, 7200, 2175, 375};
-    d.menu = {3840, 7200, 855, 375};
     return d;
 }
 

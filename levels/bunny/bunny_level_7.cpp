@@ -3,27 +3,13 @@
 // row and comes down column 3, beside the strawberries and the pear, to the
 // row below the pear. Eight decoy branches leave it; the largest, at Label3,
 // fills the two lowest rows and ends below the apple.
-//
-// Its window is laid out anew; bunny levels 8 and 9 keep that layout.
 
 #include "levels/bunny/bunny_levels.h"
 
 namespace levels {
 
-level::LevelDesign bunnyLevel7Window(int level, int bunnyNumber, level::Fruit goal) {
-    level::LevelDesign d = level::bunnyLevel(level, bunnyNumber, goal);
-    // Where this window stands apart from bunny level 1's.
-    d.heading = {6120, 4320, 3255, 255}; // its left end lies over Label3 in all three fields
-    d.menu = {3840, 7200, 855, 375};
-    d.tour = {7080, 7200, 2175, 375};
-    d.brushHolder = {2760, 2040, 360, 360};
-    for (forms::TwipRect& button : d.levelButtonRects) button.left += 120;
-    d.fruits[1] = {{240, 2280, 1695, 1200}, assets::Art::WideStrawberries, true};
-    return d;
-}
-
 level::LevelDesign bunnyLevel7() {
-    level::LevelDesign d = bunnyLevel7Window(18, 7, level::Fruit::Pear);
+    level::LevelDesign d = bunnyLevels5To11Window(18, 7, level::Fruit::Pear);
     d.field.rows =
         // c0   1   2   3   4   5   6   7   8   9  10  11  12  13  14  15  16  17  18
         "   .   .   .  30  29  28  42  74  52  51  50  86  87  95   . 101  73  98  82\n"  // 1

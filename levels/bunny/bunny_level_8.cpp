@@ -9,7 +9,7 @@
 namespace levels {
 
 level::LevelDesign bunnyLevel8() {
-    level::LevelDesign d = bunnyLevel7Window(19, 8, level::Fruit::Pear);
+    level::LevelDesign d = bunnyLevels5To11Window(19, 8, level::Fruit::Pear);
     d.field.rows =
         // c0   1   2   3   4   5   6   7   8   9  10  11  12  13  14  15  16  17  18
         "   .   .   .  86  62   .  17  16  15  14  13  12  11  10   9   8  73  98  82\n"  // 1

@@ -8,7 +8,7 @@
 namespace levels {
 
 level::LevelDesign bunnyLevel9() {
-    level::LevelDesign d = bunnyLevel7Window(20, 9, level::Fruit::Apple);
+    level::LevelDesign d = bunnyLevels5To11Window(20, 9, level::Fruit::Apple);
     d.field.rows =
         // c0   1   2   3   4   5   6   7   8   9  10  11  12  13  14  15  16  17  18
         "   .   .   .  86  62   .  17  16  15  14  13  12  11  10   9   8  73  98  82\n"  // 1

@@ -4,6 +4,9 @@
 
 namespace levels {
 
+// The window that bunny levels 5 to 11 share, every control but the cells.
+level::LevelDesign bunnyLevels5To11Window(int level, int bunnyNumber, level::Fruit goal);
+
 level::LevelDesign bunnyLevel1();
 level::LevelDesign bunnyLevel2();
 level::LevelDesign bunnyLevel3();
@@ -13,8 +16,6 @@ level::LevelDesign bunnyLevel6();
 level::LevelDesign bunnyLevel7();
 level::LevelDesign bunnyLevel8();
 level::LevelDesign bunnyLevel9();
-// Bunny level 7's window, every control but the cells: levels 8 and 9 keep it.
-level::LevelDesign bunnyLevel7Window(int level, int bunnyNumber, level::Fruit goal);
 level::LevelDesign bunnyLevel10();
 level::LevelDesign bunnyLevel11();
 

@@ -9,7 +9,7 @@
 namespace levels {
 
 level::LevelDesign frogLevel10() {
-    level::LevelDesign d = level::frogLevel(10, 10);
+    level::LevelDesign d = frogLevels4To10Window(10);
     d.captionPart = QStringLiteral("VIANDOLI: Rana10  (2 viandoli possibili)");
     // clang-format off
     d.field.rows =
@@ -43,9 +43,6 @@ level::LevelDesign frogLevel10() {
     two.choiceA = {6240, 1520, 375, 375};
     two.choiceB = {6960, 1520, 375, 375};
     d.twoPaths = two;
-    d.clear = {5880, 3120, 2295, 375};
-    d.menu = {4680, 7320, 855, 375};
-    d.brushHolder = {1440, 1440, 360, 360};
     d.stacking = "Label125 Label124 Label123 Image3 Label122 Label121 Label120..113 Label112 "
                  "Label111 Label110 Label109 Image2 Label108 Label107..44 Label34..1 Label41..35 "
                  "Label42 Label43 Image1";

@@ -8,7 +8,7 @@
 namespace levels {
 
 level::LevelDesign frogLevel3() {
-    level::LevelDesign d = level::frogLevel(3, 3);
+    level::LevelDesign d = frogLevels2And3Window(3);
     d.field.rows =
         // 0   1    2    3    4    5    6    7    8    9   10   11   12   13   14   15   16   17
         "  .   1    2    3    .    .   12   13   14   15   16   17   18   19   96   97   99   89\n" // 1
@@ -26,9 +26,6 @@ level::LevelDesign frogLevel3() {
         " 55  56   57   58   59   60   61   62    .   41   42   43    .   84   86  101  100   95\n"; // 13
     d.pathLength = 45;
     d.cellDepartures = {{67, {2880, 4200, 600, 600}}}; // designed a little smaller
-    // Where this window stands apart from frog level 1.
-    d.clear = {3000, 3240, 2295, 375};
-    d.brushHolder = {1440, 1320, 360, 360};
     return d;
 }
 

@@ -8,7 +8,7 @@
 namespace levels {
 
 level::LevelDesign frogLevel4() {
-    level::LevelDesign d = level::frogLevel(4, 4);
+    level::LevelDesign d = frogLevels4To10Window(4);
     d.field.rows =
         // 0   1    2    3    4    5    6    7    8    9   10   11   12   13   14   15   16   17
         "  .  98   85   72   68    .   60   92   91   71   70    .    .   63   96   97   99   89\n" // 1
@@ -26,10 +26,6 @@ level::LevelDesign frogLevel4() {
         " 12  13   14   15   16   17   61   62    .   55   56   57    .   84   86  101  100   95\n"; // 13
     d.pathLength = 59;
     d.cellDepartures = {{67, {2280, 3600, 600, 600}}}; // designed a little smaller
-    // Where this window stands apart from frog level 1.
-    d.clear = {5880, 3120, 2295, 375};
-    d.menu = {4680, 7320, 855, 375};
-    d.brushHolder = {1440, 1440, 360, 360};
     return d;
 }
 

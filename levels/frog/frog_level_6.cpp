@@ -10,7 +10,7 @@
 namespace levels {
 
 level::LevelDesign frogLevel6() {
-    level::LevelDesign d = level::frogLevel(6, 6);
+    level::LevelDesign d = frogLevels4To10Window(6);
     d.field.rows =
         // 0   1    2    3    4    5    6    7    8    9   10   11   12   13   14   15   16   17
         "  .  98   85   72   68   90   83   92   91   71    .   29   30   31   32   33   34   35\n" // 1
@@ -28,10 +28,6 @@ level::LevelDesign frogLevel6() {
         "104 103  102   66   67   64   63   62    .   57   56   55   54   53   52   51   50   49\n"; // 13
     d.pathLength = 61;
     d.cellDepartures = {{67, {2880, 7800, 600, 600}}}; // designed a little smaller
-    // Where this window stands apart from frog level 1.
-    d.clear = {5880, 3120, 2295, 375};
-    d.menu = {4680, 7320, 855, 375};
-    d.brushHolder = {1440, 1440, 360, 360};
     return d;
 }
 

@@ -10,7 +10,7 @@
 namespace levels {
 
 level::LevelDesign frogLevel7() {
-    level::LevelDesign d = level::frogLevel(7, 7);
+    level::LevelDesign d = frogLevels4To10Window(7);
     d.field.rows =
         // 0   1    2    3    4    5    6    7    8    9   10   11   12   13   14   15   16   17
         "  .  98   85   72   68    .   32   33   34   35   36   37   38   39   40   41   91   71\n" // 1
@@ -28,10 +28,6 @@ level::LevelDesign frogLevel7() {
         "104 103   14   15   16   17   63   62    .    .   84   86  101  100   95   94   74   75\n"; // 13
     d.pathLength = 61;
     d.cellDepartures = {{67, {2280, 3600, 600, 600}}}; // designed a little smaller
-    // Where this window stands apart from frog level 1.
-    d.clear = {5880, 3120, 2295, 375};
-    d.menu = {4680, 7320, 855, 375};
-    d.brushHolder = {1440, 1440, 360, 360};
     return d;
 }
 

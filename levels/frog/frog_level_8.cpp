@@ -11,7 +11,7 @@
 namespace levels {
 
 level::LevelDesign frogLevel8() {
-    level::LevelDesign d = level::frogLevel(8, 8);
+    level::LevelDesign d = frogLevels4To10Window(8);
     // clang-format off
     d.field.rows =
         // 0    1    2    3    4    5    6    7    8    9   10   11   12   13   14   15   16   17
@@ -33,10 +33,6 @@ level::LevelDesign frogLevel8() {
     d.pathLength = 75;
     d.cellDepartures = {{67, {2280, 6600, 600, 600}}}; // designed a little smaller
     d.lastCellFinishes = true;
-    // Where this window stands apart from frog level 1.
-    d.clear = {5880, 3120, 2295, 375};
-    d.menu = {4680, 7320, 855, 375};
-    d.brushHolder = {1440, 1440, 360, 360};
     return d;
 }
 
