@@ -126,6 +126,11 @@ void Form::printLine(const QString& text) {
     if (widget_) widget_->update();
 }
 
+QString Form::printForm(double number) {
+    return (number < 0 ? QStringLiteral("-") : QStringLiteral(" ")) +
+           QString::number(std::abs(number)) + QLatin1Char(' ');
+}
+
 void Form::repaint(const TwipRect& rect) {
     if (widget_) widget_->update(rect.toPixels().adjusted(-1, -1, 1, 1));
 }

@@ -72,6 +72,9 @@ public:
     // Writes a line of text at the window's print position, as the window's
     // font; the lines go when the window unloads.
     void printLine(const QString& text);
+    // A number as a printed line shows it: a blank where a minus would stand,
+    // the digits, a blank ("75" prints as " 75 ").
+    static QString printForm(double number);
     const QStringList& printedLines() const { return printed_; }
 
     // The on-screen window while loaded, else nullptr.

@@ -75,6 +75,9 @@ struct TwoPaths {
     // Path B counts the green cells of the whole field in stagno1 (frog level
     // 11) rather than in stagno (frog level 10).
     bool fieldCountInStagno1 = false;
+    // Each step of path B's walk over the shared stretch prints its number
+    // on the window (frog level 11).
+    bool walkPrintsItsSteps = false;
     forms::TwipRect choiceHeading, choiceA, choiceB;
 };
 
@@ -86,8 +89,9 @@ struct LevelDesign {
     Field field;
     std::vector<CellDeparture> cellDepartures;
     int pathLength = 0; // the path is Label1 .. Label<pathLength>
-    // A drop on the last path cell while painting, with exactly the path
-    // green, takes the character on into the goal (frog level 8).
+    // A drop on the last path cell while painting prints the field's counts
+    // and, with exactly the path green, takes the character on into the goal
+    // (frog level 8).
     bool lastCellFinishes = false;
 
     Position start;                // the character's design place, where every return goes

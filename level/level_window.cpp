@@ -181,18 +181,29 @@ void LevelWindow::Label_DragDrop(Control& cell) {
     if (design_.lastCellFinishes && cell.tabIndex() == design_.pathLength - 1) arriveOnLastCell();
 }
 
-// Painting, the child has brought the frog to the path's last cell: with
-// exactly the path green it goes on into the pond, counted as the pond's check
-// counts. Otherwise, or erasing, it stays on the cell.
+// Painting, the child has brought the frog to the path's last cell: the
+// window prints its counts and, with exactly the path green, the frog goes on
+// into the pond. Otherwise, or erasing, it stays on the cell.
 void LevelWindow::arriveOnLastCell() {
-    if (colore != 1) return;
     const int n = design_.pathLength;
-    for (int i = 0; i < kCellCount; ++i)
-        if (painted(i)) addOne(stagno);
-    if (valueOf(stagno) != n) return;
-    for (int i = 0; i < n; ++i)
-        if (painted(i)) addOne(controllo);
-    if (valueOf(controllo) == n) placeAt(design_.success);
+    if (colore == 1) {
+        for (int i = 0; i < kCellCount; ++i)
+            if (painted(i)) addOne(stagno);
+        printLine(printForm(stagno) + QStringLiteral("STAGNO"));
+        if (valueOf(stagno) == n) {
+            for (int i = 0; i < n; ++i)
+                if (painted(i)) addOne(controllo);
+            printLine(printForm(controllo) + QStringLiteral("CONTROLLO"));
+            if (valueOf(controllo) == n) {
+                Image(2).setTop(design_.success.top);
+                Image(2).setLeft(design_.success.left);
+            }
+        }
+    }
+    if (colore == 2) { // the last cell's own place, where the drop put the frog already
+        Image(2).setTop(celle[n - 1]->top() + design_.cellTopOffset);
+        Image(2).setLeft(celle[n - 1]->left());
+    }
 }
 
 // --- the character ---------------------------------------------------------

@@ -165,6 +165,7 @@ void TwoPathLevelWindow::pathBCheck() {
         verifica1 = 0;
         do {
             verifica1 = verifica1 + 1;
+            if (p.walkPrintsItsSteps) printLine(printForm(verifica1) + QStringLiteral("verifica1"));
         } while (painted(int(verifica1) + sharedFirst - 1));
         placeOnCell(*celle[int(verifica1) + sharedFirst - 1]);
     }

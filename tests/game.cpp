@@ -4,8 +4,10 @@
 #include "app/instructions.h"
 #include "app/menu.h"
 #include "forms/application.h"
+#include "level/two_path_level_window.h"
 
 #include <QtTest>
+#include <algorithm>
 
 namespace testing {
 
@@ -21,6 +23,12 @@ level::LevelWindow& Game::level(int k) {
     auto* w = dynamic_cast<level::LevelWindow*>(windows.level(k));
     if (!w) qFatal("level %d is not in the game", k);
     return *w;
+}
+
+level::TwoPathLevelWindow& Game::twoPathLevel(int k) {
+    auto* two = dynamic_cast<level::TwoPathLevelWindow*>(&level(k));
+    if (!two) qFatal("Form%d is not a two-path window", k);
+    return *two;
 }
 
 level::LevelWindow& Game::open(int k) {
@@ -42,6 +50,30 @@ void Game::dropAt(level::LevelWindow& w, TwipPoint at, Qt::MouseButton button) {
     dragCharacter(w, {at}, button);
 }
 
+void Game::dragOver(level::LevelWindow& w, const std::vector<int>& cells, TwipPoint end,
+                    Qt::MouseButton button) {
+    std::vector<TwipPoint> route = cellCentres(w, cells);
+    route.push_back(end);
+    dragCharacter(w, route, button);
+}
+
+void Game::paintAlong(level::LevelWindow& w, const std::vector<int>& cells, TwipPoint end) {
+    std::vector<TwipPoint> route = cellCentres(w, cells);
+    route.push_back(end);
+    mouse.press(w, uncoveredPoint(w.Image(2)));
+    QVERIFY(!w.Image(2).visible());
+    for (std::size_t i = 0; i < route.size(); ++i) {
+        mouse.move(w, route[i]);
+        if (i < cells.size()) QCOMPARE(w.Label(cells[i]).backColor(), level::kPath);
+    }
+    mouse.release(w, route.back());
+}
+
+void Game::choosePath(level::LevelWindow& w, const QString& choice) {
+    if (choice == "A") mouse.click(w, uncoveredPoint(w.Label(124)));
+    if (choice == "B") mouse.click(w, uncoveredPoint(w.Label(125)));
+}
+
 QStringList Game::loadedWindows() const {
     QStringList names;
     auto* self = const_cast<Game*>(this);
@@ -52,6 +84,91 @@ QStringList Game::loadedWindows() const {
                            static_cast<forms::Form*>(&self->windows.instructions())})
         if (f->loaded()) names << f->name();
     return names;
+}
+
+void Game::clickLevelButton(level::LevelWindow& w, int button, int to) {
+    mouse.click(w.Label(button));
+    QCOMPARE(loadedWindows(), QStringList{level::windowName(to)});
+}
+
+void Game::compareCheck(level::LevelWindow& w, const std::vector<int>& green, TwipPoint goal,
+                        Place place, float stagno, float controlloviandolo) {
+    clickCells(w, green);
+    dropAt(w, goal);
+    QCOMPARE(placeOf(w), place);
+    QVERIFY(w.Image(2).visible());
+    QCOMPARE(w.stagno, stagno);
+    QCOMPARE(w.controlloviandolo, controlloviandolo);
+}
+
+void Game::compareDropAfterLabel20(level::LevelWindow& w, int pathLength, const QString& control,
+                                   TwipPoint at, Place place, int cell, float partenza) {
+    clickCells(w, labels(1, pathLength));
+    dropAt(w, uncoveredPoint(w.Label(20)));
+    QCOMPARE(w.labella, 19.f);
+
+    dropAt(w, pointOf(w, control, at));
+    QCOMPARE(placeOf(w), place);
+    QVERIFY(w.Image(2).visible());
+    QCOMPARE(w.partenza, partenza);
+    QCOMPARE(w.labella, cell ? float(cell - 1) : 19.f);
+}
+
+void Game::comparePickUpRepaint(level::LevelWindow& w, int cell, bool repainted) {
+    dropAt(w, uncoveredPoint(w.Label(cell)), Qt::RightButton);
+    QCOMPARE(w.labella, float(cell - 1));
+    clickCells(w, {cell}); // green again after the erasing drag
+    QCOMPARE(w.Label(cell).backColor(), level::kPath);
+    mouse.press(w, uncoveredPoint(w.Image(2)), Qt::RightButton);
+    QCOMPARE(w.partenza, 2.f);
+    QCOMPARE(w.Label(cell).backColor(), repainted ? level::kBlank : level::kPath);
+    mouse.release(w, {6000, 300}, Qt::RightButton);
+}
+
+void Game::compareLabel45Drop(level::LevelWindow& w, Qt::MouseButton button, Place place) {
+    clickCells(w, labels(1, 45)); // the path green up to Label45, nothing else
+    dropAt(w, uncoveredPoint(w.Label(45)), button);
+    QCOMPARE(placeOf(w), place);
+    QVERIFY(w.Image(2).visible());
+    QCOMPARE(w.labella, 44.f);
+    QCOMPARE(w.stagno, 0.f);
+    QCOMPARE(w.controllo, 0.f);
+    QVERIFY(w.printedLines().isEmpty());
+    for (int n = 1; n <= 44; ++n) QCOMPARE(w.Label(n).backColor(), level::kPath);
+}
+
+void Game::compareClearAfterAPlay(level::LevelWindow& w, TwipPoint clear) {
+    clickCells(w, {1, 50, 107});
+    dropAt(w, uncoveredPoint(w.Label(50)));
+    mouse.click(w, clear);
+    for (int n : {1, 50, 107}) QCOMPARE(w.Label(n).backColor(), level::kBlank);
+}
+
+void Game::compareHoverFrames(level::LevelWindow& w, const std::vector<const char*>& still,
+                              TwipPoint goal, TwipPoint background) {
+    const std::vector<int> buttons{110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122};
+    auto frameAll = [&] {
+        for (int n : buttons) mouse.move(w, uncoveredPoint(w.Label(n)));
+    };
+    auto frames = [&] {
+        QList<int> on;
+        for (int n : buttons)
+            if (w.Label(n).borderStyle() == 1) on << n;
+        return on;
+    };
+    frameAll();
+    QCOMPARE(frames().size(), 13);
+    for (const char* control : still) mouse.move(w, uncoveredPoint(*w.find(control)));
+    QCOMPARE(frames().size(), 13);
+    mouse.move(w, goal); // the level buttons only
+    QCOMPARE(frames(), (QList<int>{112, 121, 122}));
+    frameAll();
+    mouse.move(w, background); // all thirteen
+    QCOMPARE(frames(), QList<int>{});
+}
+
+TwipPoint pointOf(const forms::Form& w, const QString& control, TwipPoint at) {
+    return control.isEmpty() ? at : uncoveredPoint(*w.find(control));
 }
 
 std::vector<TwipPoint> cellCentres(const level::LevelWindow& w, int from, int to) {
@@ -68,17 +185,6 @@ Place placeOf(const level::LevelWindow& w) { return {w.Image(2).top(), w.Image(2
 
 char* toString(const Place& p) {
     return qstrdup(qPrintable(QStringLiteral("Top %1, Left %2").arg(p.top).arg(p.left)));
-}
-
-std::vector<int> join(std::vector<int> a, const std::vector<int>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-std::vector<int> labels(int from, int to) {
-    std::vector<int> result;
-    for (int n = from; n <= to; ++n) result.push_back(n);
-    return result;
 }
 
 TwipPoint uncoveredPoint(const forms::Control& c) {
@@ -99,6 +205,65 @@ TwipPoint uncoveredPoint(const forms::Control& c) {
             }
         }
     return best;
+}
+
+QString spotOf(const level::LevelWindow& w) {
+    const forms::Control& frog = w.Image(2);
+    if (!frog.visible()) return QStringLiteral("hidden");
+    if (frog.top() == 600 && frog.left() == 360) return QStringLiteral("start");
+    if (frog.top() == 6240 && frog.left() == 8040) return QStringLiteral("pond");
+    for (int n = 1; n <= level::kCellCount; ++n)
+        if (frog.top() == w.Label(n).top() && frog.left() == w.Label(n).left())
+            return w.Label(n).name();
+    return QStringLiteral("%1,%2").arg(frog.top()).arg(frog.left());
+}
+
+int held(const level::Count16& count) { return count ? int(*count) : -1; }
+
+void compareGreen(const level::LevelWindow& w, const std::set<int>& green) {
+    for (int n = 1; n <= level::kCellCount; ++n)
+        if ((w.Label(n).backColor() == level::kPath) != bool(green.count(n)))
+            QFAIL(qPrintable(QStringLiteral("Label%1 has the wrong colour").arg(n)));
+}
+
+void compareColours(const level::LevelWindow& w, const std::vector<int>& green) {
+    for (int n = 1; n <= level::kCellCount; ++n)
+        QCOMPARE(w.Label(n).backColor(),
+                 std::count(green.begin(), green.end(), n) ? level::kPath : level::kBlank);
+}
+
+void compareLoadedCells(const level::LevelWindow& w) {
+    for (int n = 1; n <= level::kCellCount; ++n) {
+        QCOMPARE(w.Label(n).width(), 615); // Label67 too
+        QCOMPARE(w.Label(n).height(), 615);
+        QVERIFY(w.Label(n).caption().isEmpty());
+    }
+}
+
+void comparePictures(const level::LevelWindow& w, const std::vector<Picture>& pictures) {
+    for (const Picture& p : pictures) {
+        const forms::Control& c = w.Image(p.image);
+        QCOMPARE(c.rect(), p.rect);
+        QCOMPARE(c.picture(), &assets::picture(p.art));
+        QVERIFY(c.stretch());
+    }
+}
+
+void compareBunnyLevelButtons(const level::LevelWindow& w, const QStringList& captions) {
+    for (int i = 0; i < 10; ++i) {
+        const forms::Control& button = w.Label(level::LevelWindow::kLevelButtonLabels[i]);
+        QCOMPARE(button.caption(), captions[i]);
+        QCOMPARE(button.rect(),
+                 (forms::TwipRect{6360 + 480 * (i % 5), i < 5 ? 4680 : 5040, 255, 255}));
+        QCOMPARE(w.levelDesign().levelButtons[i].level, captions[i].toInt() + 11);
+    }
+}
+
+void compareBunnyHeadingAndButtons(const level::LevelWindow& w) {
+    QCOMPARE(w.Label(109).rect(), (forms::TwipRect{6120, 4320, 3255, 255}));
+    QCOMPARE(w.Label(112).rect(), (forms::TwipRect{3120, 6840, 2295, 375}));
+    QCOMPARE(w.Label(121).rect(), (forms::TwipRect{3840, 7200, 855, 375}));
+    QCOMPARE(w.Label(122).rect(), (forms::TwipRect{7080, 7200, 2175, 375}));
 }
 
 } // namespace testing

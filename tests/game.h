@@ -1,13 +1,33 @@
 #pragma once
-// A fresh run of the game for one test, and the moves a child makes on a level.
+// A fresh run of the game for one test, the moves a child makes on a level,
+// and the checks that several levels' tests make after them.
 
 #include "app/windows.h"
+#include "assets/art.h"
 #include "driver.h"
+#include "field.h"
 #include "level/level_window.h"
 
+#include <QMetaType>
+#include <QObject>
+#include <memory>
+#include <set>
 #include <vector>
 
+namespace level {
+class TwoPathLevelWindow;
+}
+
 namespace testing {
+
+// Where the character stands, as the designs say it: Top, then Left.
+struct Place {
+    int top;
+    int left;
+    friend bool operator==(Place a, Place b) { return a.top == b.top && a.left == b.left; }
+};
+Place placeOf(const level::LevelWindow& w);
+char* toString(const Place& p); // for QCOMPARE
 
 // One run of the game: new window objects, the tour at 0, and a program end
 // that is counted instead of quitting.
@@ -22,6 +42,8 @@ public:
 
     // The window object of level k (whether loaded or not).
     level::LevelWindow& level(int k);
+    // The window object of frog level 10 or 11, which offer two paths.
+    level::TwoPathLevelWindow& twoPathLevel(int k);
     // Shows level k as a button would, and returns it.
     level::LevelWindow& open(int k);
 
@@ -33,28 +55,97 @@ public:
                        Qt::MouseButton button = Qt::LeftButton);
     // Picks the character up and drops it at once at `at`.
     void dropAt(level::LevelWindow& w, TwipPoint at, Qt::MouseButton button = Qt::LeftButton);
+    // Picks the character up, passes over the centres of `cells` in turn and
+    // releases at `end`.
+    void dragOver(level::LevelWindow& w, const std::vector<int>& cells, TwipPoint end,
+                  Qt::MouseButton button = Qt::LeftButton);
+    // Drags the character over `cells` onto `end`, checking that it hides and
+    // that each cell turns green as the pointer reaches it.
+    void paintAlong(level::LevelWindow& w, const std::vector<int>& cells, TwipPoint end);
+    // Clicks the choice "A" or "B" of a two-path window; nothing for "".
+    void choosePath(level::LevelWindow& w, const QString& choice);
 
     // The loaded windows' names, e.g. {"Form1"}.
     QStringList loadedWindows() const;
+
+    // Clicks the level button `button` and checks that level `to` is then the
+    // only window loaded.
+    void clickLevelButton(level::LevelWindow& w, int button, int to);
+    // Paints `green` with clicks and drops the character on `goal`: the check
+    // puts it at `place`, shown, and counts `stagno` and `controlloviandolo`.
+    void compareCheck(level::LevelWindow& w, const std::vector<int>& green, TwipPoint goal,
+                      Place place, float stagno, float controlloviandolo);
+    // With Label1 .. Label<pathLength> green and the character dropped on
+    // Label20, drops it on `control` (or at `at`, see pointOf): it stands at
+    // `place`, shown, with `partenza`, and `cell` (0: none, Label20 still)
+    // recorded as the last cell dropped on.
+    void compareDropAfterLabel20(level::LevelWindow& w, int pathLength, const QString& control,
+                                 TwipPoint at, Place place, int cell, float partenza);
+    // After an erasing drop on `cell` and a click that paints it again, the next
+    // right-button pick-up turns it orange when `repainted`, or leaves it green.
+    void comparePickUpRepaint(level::LevelWindow& w, int cell, bool repainted);
+    // With Label1 .. Label45 green, a drop on Label45 with `button` moves the
+    // character there (`place`) and nowhere else: no count, no printed line.
+    void compareLabel45Drop(level::LevelWindow& w, Qt::MouseButton button, Place place);
+    // Paints Label1, Label50 and Label107, drops the character on Label50 and
+    // clicks `clear`: the three cells are blank again.
+    void compareClearAfterAPlay(level::LevelWindow& w, TwipPoint clear);
+    // Moves the pointer over the thirteen buttons and then over `still`, which
+    // leave the frames on, over `goal`, which clears the level buttons', and
+    // over `background`, which clears them all.
+    void compareHoverFrames(level::LevelWindow& w, const std::vector<const char*>& still,
+                            TwipPoint goal, TwipPoint background);
 };
 
-// Where the character stands, as the designs say it: Top, then Left.
-struct Place {
-    int top;
-    int left;
-    friend bool operator==(Place a, Place b) { return a.top == b.top && a.left == b.left; }
-};
-Place placeOf(const level::LevelWindow& w);
-char* toString(const Place& p); // for QCOMPARE
+// A test class whose every test function gets a fresh run of the game.
+class GameTest : public QObject {
+    Q_OBJECT
 
+protected:
+    std::unique_ptr<Game> game;
+
+private slots:
+    void init() { game = std::make_unique<Game>(); }
+    void cleanup() { game.reset(); }
+};
+
+// The point of `control` that a child would aim at, or `at` when `control` is "".
+TwipPoint pointOf(const forms::Form& w, const QString& control, TwipPoint at);
 // The centres of cells `from` .. `to`, in label order.
 std::vector<TwipPoint> cellCentres(const level::LevelWindow& w, int from, int to);
 std::vector<TwipPoint> cellCentres(const level::LevelWindow& w, const std::vector<int>& labels);
-// Labels from .. to, both included.
-std::vector<int> labels(int from, int to);
-// a, then b.
-std::vector<int> join(std::vector<int> a, const std::vector<int>& b);
 // A point of a control's rectangle that no other visible control covers.
 TwipPoint uncoveredPoint(const forms::Control& c);
 
+// Where the frog is, as a child would say it: "start", "pond", "hidden", the
+// name of the cell it stands on, or "top,left".
+QString spotOf(const level::LevelWindow& w);
+// A count of a two-path window as a number, -1 while it holds no value.
+int held(const level::Count16& count);
+
+// Every cell green exactly when `green` names it.
+void compareGreen(const level::LevelWindow& w, const std::set<int>& green);
+// Every cell green when `green` names it, and blank when it does not.
+void compareColours(const level::LevelWindow& w, const std::vector<int>& green);
+// All 107 cells as loaded: 615 twips square, without a caption.
+void compareLoadedCells(const level::LevelWindow& w);
+
+// A picture of a window as designed: ImageN, its rectangle and its drawing.
+struct Picture {
+    int image;
+    forms::TwipRect rect;
+    assets::Art art;
+};
+// Each picture where designed, with its drawing, stretched to its rectangle.
+void comparePictures(const level::LevelWindow& w, const std::vector<Picture>& pictures);
+// The ten level buttons of bunny levels 5 to 11 in two rows of five, with
+// `captions`; the caption k opens bunny level k, which is level k + 11.
+void compareBunnyLevelButtons(const level::LevelWindow& w, const QStringList& captions);
+// The heading and the clear, menu and tour buttons where bunny levels 5 to 11 put them.
+void compareBunnyHeadingAndButtons(const level::LevelWindow& w);
+
 } // namespace testing
+
+Q_DECLARE_METATYPE(std::vector<int>)
+Q_DECLARE_METATYPE(testing::Place)
+Q_DECLARE_METATYPE(testing::TwipPoint)

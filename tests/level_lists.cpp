@@ -21,15 +21,4 @@ bool registerLevels(std::vector<LevelLists> levels) {
 
 const std::vector<LevelLists>& registeredLevels() { return all(); }
 
-std::vector<int> range(int from, int to) {
-    std::vector<int> r;
-    for (int n = from; n <= to; ++n) r.push_back(n);
-    return r;
-}
-
-std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 } // namespace level_lists

@@ -4,6 +4,8 @@
 // on the start's row, and the decoy branches. Each file under level_lists/
 // registers the lists of its levels.
 
+#include "field.h"
+
 #include <vector>
 
 namespace level_lists {
@@ -35,7 +37,7 @@ bool registerLevels(std::vector<LevelLists> levels);
 const std::vector<LevelLists>& registeredLevels();
 
 // from .. to, both included; a, then b.
-std::vector<int> range(int from, int to);
-std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b);
+inline std::vector<int> range(int from, int to) { return testing::labels(from, to); }
+using testing::operator+;
 
 } // namespace level_lists

@@ -8,18 +8,13 @@
 #include "levels/levels.h"
 
 #include <QtTest>
-#include <algorithm>
 #include <map>
 #include <set>
 
 using level::kBlank;
 using level::kPath;
 using level::LevelWindow;
-using testing::Game;
-using testing::join;
-using testing::labels;
-using testing::TwipPoint;
-using testing::uncoveredPoint;
+using namespace testing;
 
 namespace {
 
@@ -30,52 +25,7 @@ constexpr TwipPoint kCarrots{1080, 1200};          // below the title band
 constexpr TwipPoint kCarrotsUnderTitle{1080, 600}; // the title band's lowest pixel row
 constexpr TwipPoint kBackground{6000, 6600};
 
-// A point named by a control ("Image4") or given in twips.
-TwipPoint pointOf(const LevelWindow& w, const QString& control, QPoint at) {
-    if (control.isEmpty()) return {at.x(), at.y()};
-    return uncoveredPoint(*w.find(control));
-}
-
-// --- the field as a grid of (column, row) ---
-
-using Square = std::pair<int, int>;
-
-std::map<int, Square> squares(const level::LevelDesign& d) {
-    std::map<int, Square> at;
-    const auto rects = level::cellRects(d);
-    for (int n = 1; n <= level::kCellCount; ++n) {
-        if (!rects[n]) continue;
-        const forms::TwipRect r = *rects[n];
-        if ((r.left - 240) % 600 == 0 && (r.top - 480) % 600 == 0)
-            at[n] = {(r.left - 240) / 600, (r.top - 480) / 600};
-    }
-    return at;
-}
-
-bool adjacent(const std::map<int, Square>& at, int a, int b) {
-    const auto [ca, ra] = at.at(a);
-    const auto [cb, rb] = at.at(b);
-    return std::abs(ca - cb) + std::abs(ra - rb) == 1;
-}
-
-std::set<int> neighbours(const std::map<int, Square>& at, int n) {
-    std::set<int> result;
-    for (const auto& [m, square] : at)
-        if (m != n && adjacent(at, n, m)) result.insert(m);
-    return result;
-}
-
-std::set<int> setOf(const std::vector<int>& v) { return {v.begin(), v.end()}; }
-
-int overlapArea(const forms::TwipRect& a, const forms::TwipRect& b) {
-    const int w = std::min(a.left + a.width, b.left + b.width) - std::max(a.left, b.left);
-    const int h = std::min(a.top + a.height, b.top + b.height) - std::max(a.top, b.top);
-    return w > 0 && h > 0 ? w * h : 0;
-}
-
 } // namespace
-
-Q_DECLARE_METATYPE(std::vector<int>)
 
 class BunnyLevel1Test : public QObject {
     Q_OBJECT
@@ -93,12 +43,6 @@ private:
         QCOMPARE(rabbit().top(), top);
         QCOMPARE(rabbit().left(), left);
         QVERIFY(rabbit().visible());
-    }
-    // Every cell green exactly when `green` names it.
-    void compareGreen(const std::set<int>& green) const {
-        for (int n = 1; n <= level::kCellCount; ++n)
-            if ((bunny->Label(n).backColor() == kPath) != bool(green.count(n)))
-                QFAIL(qPrintable(QStringLiteral("Label%1 has the wrong colour").arg(n)));
     }
 
 private slots:
@@ -118,10 +62,8 @@ private slots:
         QVERIFY(bunny->caption().contains(QStringLiteral("VIANDOLI: Coniglietto1")));
         comparePlace(kStartTop, kStartLeft);
 
-        std::vector<TwipPoint> path = testing::cellCentres(*bunny, 1, 44);
-        path.push_back(kCarrots);
-        game->dragCharacter(*bunny, path);
-        compareGreen(setOf(labels(1, 44)));
+        game->dragOver(*bunny, labels(1, 44), kCarrots);
+        compareGreen(*bunny, setOf(labels(1, 44)));
         comparePlace(240, 840);
 
         game->mouse.click(bunny->Label(121)); // "MENU"
@@ -131,39 +73,18 @@ private slots:
 
     void the_window_as_designed() {
         open();
-        QStringList expected{"Image2", "Image6",   "Image5",  "Image4",
-                             "Image3", "Label122", "Label121"};
-        auto add = [&](int from, int to) {
-            for (int n = from;; n += from <= to ? 1 : -1) {
-                expected << QStringLiteral("Label%1").arg(n);
-                if (n == to) break;
-            }
-        };
-        add(120, 108);
-        add(107, 44);
-        add(34, 1);
-        add(41, 35);
-        add(42, 43);
-        expected << "Image1";
-        QStringList order;
-        for (const auto& c : bunny->controls()) order << c->name();
-        QCOMPARE(order, expected); // 128 controls, the bunny on top, the carrots lowest
+        const QStringList expected =
+            QStringList{"Image2", "Image6", "Image5", "Image4", "Image3", "Label122", "Label121"} +
+            labelNames(120, 108) + labelNames(107, 44) + labelNames(34, 1) + labelNames(41, 35) +
+            labelNames(42, 43) + QStringList{"Image1"};
+        QCOMPARE(stackingOrder(*bunny),
+                 expected); // 128 controls, the bunny on top, the carrots lowest
 
-        struct Picture {
-            int image;
-            forms::TwipRect rect;
-            assets::Art art;
-        };
-        for (const Picture& p : {Picture{2, {10800, 3120, 945, 1500}, assets::Art::Bunny},
-                                 Picture{1, {240, 480, 1695, 1200}, assets::Art::Carrots},
-                                 Picture{4, {120, 2520, 855, 915}, assets::Art::Strawberries},
-                                 Picture{5, {240, 4680, 1695, 1095}, assets::Art::Pear},
-                                 Picture{6, {120, 6840, 855, 765}, assets::Art::Apple}}) {
-            const forms::Control& c = bunny->Image(p.image);
-            QCOMPARE(c.rect(), p.rect);
-            QCOMPARE(c.picture(), &assets::picture(p.art));
-            QVERIFY(c.stretch());
-        }
+        comparePictures(*bunny, {{2, {10800, 3120, 945, 1500}, assets::Art::Bunny},
+                                 {1, {240, 480, 1695, 1200}, assets::Art::Carrots},
+                                 {4, {120, 2520, 855, 915}, assets::Art::Strawberries},
+                                 {5, {240, 4680, 1695, 1095}, assets::Art::Pear},
+                                 {6, {120, 6840, 855, 765}, assets::Art::Apple}});
         QCOMPARE(rabbit().dragIcon(), &assets::picture(assets::Art::BunnyDragIcon));
         QCOMPARE(bunny->Label(108).caption(),
                  QStringLiteral("AIUTA IL CONIGLIETTO A RAGGIUNGERE LE CAROTE"));
@@ -178,71 +99,33 @@ private slots:
         }
 
         // Where a cell and another control overlap, and by how much (twips squared).
-        std::map<QString, int> overlaps;
-        for (const auto& c : bunny->controls()) {
-            if (c->name().startsWith("Label") && c->name().mid(5).toInt() <= 107) continue;
-            for (int n = 1; n <= 107; ++n)
-                if (const int a = overlapArea(c->rect(), bunny->Label(n).rect()))
-                    overlaps[c->name() + " Label" + QString::number(n)] = a;
-        }
         const std::map<QString, int> designed{{"Image2 Label1", 255 * 540},
                                               {"Image3 Label41", 135 * 15},
                                               {"Label121 Label71", 15 * 15},
                                               {"Label121 Label72", 615 * 15},
                                               {"Label121 Label75", 255 * 15}};
-        QCOMPARE(overlaps, designed);
+        QCOMPARE(cellOverlaps(*bunny), designed);
         QCOMPARE(overlapArea(bunny->Label(108).rect(), bunny->Image(1).rect()), 1695 * 135);
     }
 
     void the_field() {
         const level::LevelDesign& d = *levels::design(12);
         QCOMPARE(d.pathLength, 44);
-        const std::map<int, Square> at = squares(d);
-        QCOMPARE(int(at.size()), 107); // every cell on the grid
-        std::set<Square> distinct;
-        for (const auto& [n, square] : at) {
-            distinct.insert(square);
-            QVERIFY(square.first >= 0 && square.first <= 18);
-            QVERIFY(square.second >= 1 && square.second <= 12);
-        }
-        QCOMPARE(int(distinct.size()), 107);
-        QCOMPARE(at.at(1), (Square{17, 6}));
-        QCOMPARE(at.at(44), (Square{0, 2}));
+        const FieldMap f = fieldOfCells(d);
+        compareCellsOnTheGrid(f); // every cell on the grid
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(f.squares.at(1), (Square{17, 6}));
+        QCOMPARE(f.squares.at(44), (Square{0, 2}));
 
         // The path: each cell beside the next, and no short cut.
-        for (int a = 1; a <= 44; ++a)
-            for (int b = a + 1; b <= 44; ++b) QCOMPARE(adjacent(at, a, b), b == a + 1);
+        compareNoShortCut(f, labels(1, 44));
 
-        std::set<int> forks, deadEnds;
-        for (const auto& [n, square] : at) {
-            const int degree = int(neighbours(at, n).size());
-            QVERIFY(degree >= 1 && degree <= 3);
-            if (degree == 3) forks.insert(n);
-            if (degree == 1) deadEnds.insert(n);
-        }
-        QCOMPARE(forks, (std::set<int>{2, 23, 25, 34, 53, 55, 58, 69, 105}));
-        QCOMPARE(deadEnds, (std::set<int>{1, 44, 56, 57, 59, 60, 65, 66, 79, 85, 87}));
+        std::map<int, std::vector<int>> byCount = cellsByNeighbourCount(f);
+        QVERIFY(byCount.begin()->first >= 1 && byCount.rbegin()->first <= 3);
+        QCOMPARE(setOf(byCount[3]), (std::set<int>{2, 23, 25, 34, 53, 55, 58, 69, 105}));
+        QCOMPARE(setOf(byCount[1]), (std::set<int>{1, 44, 56, 57, 59, 60, 65, 66, 79, 85, 87}));
 
         // The decoys fall into five groups, each touching the path where designed.
-        std::set<int> unseen = setOf(labels(45, 107));
-        std::map<std::set<int>, std::set<int>> groups; // cells -> path cells they touch
-        while (!unseen.empty()) {
-            std::set<int> group, touches;
-            std::vector<int> todo{*unseen.begin()};
-            while (!todo.empty()) {
-                const int n = todo.back();
-                todo.pop_back();
-                if (!unseen.erase(n)) continue;
-                group.insert(n);
-                for (int m : neighbours(at, n)) {
-                    if (m <= 44)
-                        touches.insert(m);
-                    else
-                        todo.push_back(m);
-                }
-            }
-            groups[group] = touches;
-        }
         std::set<int> network = setOf(labels(45, 56));
         for (int n : join(join(labels(66, 85), labels(88, 107)), {58})) network.insert(n);
         QCOMPARE(int(network.size()), 53);
@@ -251,25 +134,23 @@ private slots:
                                                               {{61, 62, 63, 64, 65}, {34}},
                                                               {{57, 60}, {}},
                                                               {network, {2}}};
-        QCOMPARE(groups, designed);
-        QCOMPARE(neighbours(at, 2), (std::set<int>{1, 3, 84})); // the network's only way in
+        QCOMPARE(decoyGroups(f, 44), designed);                  // cells -> path cells they touch
+        QCOMPARE(f.neighbours.at(2), (std::set<int>{1, 3, 84})); // the network's only way in
 
         // The loop of 38 cells in the network.
         const std::vector<int> loop{58,  45,  46, 47, 48, 49,  50,  51, 52, 53, 96, 102, 103,
                                     104, 105, 76, 91, 69, 70,  71,  72, 75, 93, 94, 95,  97,
                                     92,  77,  74, 78, 88, 101, 100, 98, 73, 99, 89, 90};
         QCOMPARE(int(setOf(loop).size()), 38);
-        for (std::size_t i = 0; i < loop.size(); ++i)
-            QVERIFY2(adjacent(at, loop[i], loop[(i + 1) % loop.size()]),
-                     qPrintable(QString::number(loop[i])));
+        compareChain(f, loop);
+        QVERIFY2(f.adjacent(loop.back(), loop.front()), qPrintable(QString::number(loop.back())));
         // The three branches that leave it, each ending in dead ends.
         for (const std::vector<int>& branch : {std::vector<int>{53, 54, 55, 56},
                                                {55, 83, 82, 81, 80, 79},
                                                {105, 106, 107, 85},
                                                {69, 68, 67, 66}})
-            for (std::size_t i = 0; i + 1 < branch.size(); ++i)
-                QVERIFY(adjacent(at, branch[i], branch[i + 1]));
-        QVERIFY(adjacent(at, 84, 58));
+            compareChain(f, branch);
+        QVERIFY(f.adjacent(84, 58));
     }
 
     // The bunny was last dropped on Label20 (labella 19, one pick-up) with the
@@ -321,13 +202,13 @@ private slots:
         game->dropAt(*bunny, uncoveredPoint(bunny->Label(20)));
         comparePlace(2880 - 1000, 7440);
 
-        game->dropAt(*bunny, pointOf(*bunny, control, at));
+        game->dropAt(*bunny, pointOf(*bunny, control, {at.x(), at.y()}));
         comparePlace(top, left);
         QCOMPARE(bunny->partenza, partenza);
         QCOMPARE(bunny->labella, cell ? float(cell - 1) : 19.f);
         std::set<int> green = setOf(labels(1, 44));
         if (cell) green.insert(cell); // the drag passed over it
-        compareGreen(green);
+        compareGreen(*bunny, green);
         QCOMPARE(game->loadedWindows(), QStringList{QStringLiteral("Form12")});
     }
 
@@ -354,7 +235,7 @@ private slots:
         game->clickCells(*bunny, green);
         game->dropAt(*bunny, kCarrots);
         comparePlace(top, left);
-        compareGreen(setOf(green));
+        compareGreen(*bunny, setOf(green));
     }
 
     // The bunny's last drop on a cell is on Label50, left blank by a right-button
@@ -386,7 +267,7 @@ private slots:
         open();
         game->dropAt(*bunny, uncoveredPoint(bunny->Label(50)), Qt::RightButton);
         game->clickCells(*bunny, labels(1, painted));
-        game->dropAt(*bunny, pointOf(*bunny, control, at), Qt::RightButton);
+        game->dropAt(*bunny, pointOf(*bunny, control, {at.x(), at.y()}), Qt::RightButton);
         QCOMPARE(bunny->labella, 49.f);
         QCOMPARE(bunny->Label(50).backColor(), kBlank);
 
@@ -418,27 +299,8 @@ private slots:
 
     void hover_frames() {
         open();
-        const std::vector<int> buttons{110, 111, 112, 113, 114, 115, 116,
-                                       117, 118, 119, 120, 121, 122};
-        auto frameAll = [&] {
-            for (int n : buttons) game->mouse.move(*bunny, uncoveredPoint(bunny->Label(n)));
-        };
-        auto frames = [&] {
-            QList<int> on;
-            for (int n : buttons)
-                if (bunny->Label(n).borderStyle() == 1) on << n;
-            return on;
-        };
-        frameAll();
-        QCOMPARE(frames().size(), 13);
-        for (const char* still : {"Image2", "Image4", "Image5", "Image6", "Label108"})
-            game->mouse.move(*bunny, uncoveredPoint(*bunny->find(still)));
-        QCOMPARE(frames().size(), 13);
-        game->mouse.move(*bunny, kCarrots); // the level buttons only
-        QCOMPARE(frames(), (QList<int>{112, 121, 122}));
-        frameAll();
-        game->mouse.move(*bunny, kBackground); // all thirteen
-        QCOMPARE(frames(), QList<int>{});
+        game->compareHoverFrames(*bunny, {"Image2", "Image4", "Image5", "Image6", "Label108"},
+                                 kCarrots, kBackground);
     }
 
     void clearing_and_a_release_outside() {
@@ -449,7 +311,7 @@ private slots:
         QVERIFY(!rabbit().visible());
         game->mouse.click(bunny->Label(112));
         comparePlace(kStartTop, kStartLeft);
-        compareGreen({});
+        compareGreen(*bunny, {});
         QCOMPARE(bunny->partenza, 0.f);
         QCOMPARE(bunny->colore, 1.f);
     }
@@ -465,8 +327,7 @@ private slots:
         QFETCH(int, target);
         if (!levels::design(target)) QSKIP("that bunny level is not in the game yet");
         open();
-        game->mouse.click(bunny->Label(button));
-        QCOMPARE(game->loadedWindows(), QStringList{level::windowName(target)});
+        game->clickLevelButton(*bunny, button, target);
     }
 };
 

@@ -17,13 +17,7 @@
 using level::kBlank;
 using level::kPath;
 using level::LevelWindow;
-using testing::Game;
-using testing::join;
-using testing::labels;
-using testing::Place;
-using testing::placeOf;
-using testing::TwipPoint;
-using testing::uncoveredPoint;
+using namespace testing;
 
 namespace {
 
@@ -35,8 +29,6 @@ constexpr Place kOnLabel1{3080, 10440};
 constexpr TwipPoint kApple{1020, 7095};
 constexpr TwipPoint kCarrotsUnderTitle{1080, 600}; // the title band's lowest pixel row
 constexpr TwipPoint kBackground{4800, 3900};
-
-using Square = std::pair<int, int>; // column, row
 
 // What each level's description says of its field and window.
 struct Facts {
@@ -125,62 +117,12 @@ const Facts& facts(int level) {
     return level == 21 ? level10 : level11;
 }
 
-std::map<int, Square> squares(const level::LevelDesign& d) {
-    std::map<int, Square> at;
-    const auto rects = level::cellRects(d);
-    for (int n = 1; n <= level::kCellCount; ++n) {
-        if (!rects[n]) continue;
-        const forms::TwipRect r = *rects[n];
-        if ((r.left - 240) % 600 == 0 && (r.top - 480) % 600 == 0)
-            at[n] = {(r.left - 240) / 600, (r.top - 480) / 600};
-    }
-    return at;
-}
-
-bool adjacent(const std::map<int, Square>& at, int a, int b) {
-    const auto [ca, ra] = at.at(a);
-    const auto [cb, rb] = at.at(b);
-    return std::abs(ca - cb) + std::abs(ra - rb) == 1;
-}
-
-std::set<int> neighbours(const std::map<int, Square>& at, int n) {
-    std::set<int> result;
-    for (const auto& [m, square] : at)
-        if (m != n && adjacent(at, n, m)) result.insert(m);
-    return result;
-}
-
-std::set<int> setOf(const std::vector<int>& v) { return {v.begin(), v.end()}; }
-
-std::vector<int> without(std::vector<int> v, const std::vector<int>& gone) {
-    v.erase(std::remove_if(v.begin(), v.end(),
-                           [&](int n) { return std::count(gone.begin(), gone.end(), n) > 0; }),
-            v.end());
-    return v;
-}
-
-int overlapArea(const forms::TwipRect& a, const forms::TwipRect& b) {
-    const int w = std::min(a.left + a.width, b.left + b.width) - std::max(a.left, b.left);
-    const int h = std::min(a.top + a.height, b.top + b.height) - std::max(a.top, b.top);
-    return w > 0 && h > 0 ? w * h : 0;
-}
-
-bool isCell(const forms::Control& c) {
-    return c.name().startsWith("Label") && c.name().mid(5).toInt() <= 107;
-}
-
 } // namespace
 
-Q_DECLARE_METATYPE(std::vector<int>)
-Q_DECLARE_METATYPE(Place)
-Q_DECLARE_METATYPE(TwipPoint)
-
-class BunnyLevels10And11Test : public QObject {
+class BunnyLevels10And11Test : public GameTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Game> game;
-
     static void bothLevels() {
         QTest::addColumn<int>("level");
         QTest::newRow("Form21") << 21;
@@ -190,17 +132,8 @@ private:
         QCOMPARE(placeOf(w), place);
         QVERIFY(w.Image(2).visible());
     }
-    // Every cell green exactly when `green` names it.
-    static void compareGreen(const LevelWindow& w, const std::set<int>& green) {
-        for (int n = 1; n <= level::kCellCount; ++n)
-            if ((w.Label(n).backColor() == kPath) != bool(green.count(n)))
-                QFAIL(qPrintable(QStringLiteral("Label%1 has the wrong colour").arg(n)));
-    }
 
 private slots:
-    void init() { game = std::make_unique<Game>(); }
-    void cleanup() { game.reset(); }
-
     void the_window_as_designed_data() { bothLevels(); }
     void the_window_as_designed() {
         QFETCH(int, level);
@@ -212,73 +145,30 @@ private slots:
 
         // 128 controls: the bunny on top, the strawberries above the buttons,
         // the carrots and lowest of all the pear.
-        QStringList expected{"Image2", "Image6", "Image4", "Image3"};
-        auto add = [&](int from, int to) {
-            for (int n = from;; n += from <= to ? 1 : -1) {
-                expected << QStringLiteral("Label%1").arg(n);
-                if (n == to) break;
-            }
-        };
-        add(122, 44);
-        add(34, 1);
-        add(41, 35);
-        add(42, 43);
-        expected << "Image1"
-                 << "Image5";
-        QStringList order;
-        for (const auto& c : w.controls()) order << c->name();
-        QCOMPARE(order, expected);
+        const QStringList expected = QStringList{"Image2", "Image6", "Image4", "Image3"} +
+                                     labelNames(122, 44) + labelNames(34, 1) + labelNames(41, 35) +
+                                     labelNames(42, 43) + QStringList{"Image1", "Image5"};
+        QCOMPARE(stackingOrder(w), expected);
 
-        struct Picture {
-            int image;
-            forms::TwipRect rect;
-            assets::Art art;
-        };
-        for (const Picture& p : {Picture{2, {10800, 3120, 945, 1500}, assets::Art::Bunny},
-                                 Picture{6, {120, 6720, 1815, 765}, assets::Art::StillApple},
-                                 Picture{4, {240, 2280, 1695, 1200}, assets::Art::WideStrawberries},
-                                 Picture{1, {240, 480, 1695, 1200}, assets::Art::Carrots},
-                                 Picture{5, {240, 4680, 1695, 1095}, assets::Art::Pear}}) {
-            const forms::Control& c = w.Image(p.image);
-            QCOMPARE(c.rect(), p.rect);
-            QCOMPARE(c.picture(), &assets::picture(p.art));
-            QVERIFY(c.stretch());
-        }
+        comparePictures(w, {{2, {10800, 3120, 945, 1500}, assets::Art::Bunny},
+                            {6, {120, 6720, 1815, 765}, assets::Art::StillApple},
+                            {4, {240, 2280, 1695, 1200}, assets::Art::WideStrawberries},
+                            {1, {240, 480, 1695, 1200}, assets::Art::Carrots},
+                            {5, {240, 4680, 1695, 1095}, assets::Art::Pear}});
         QCOMPARE(w.Image(3).rect(), (forms::TwipRect{2760, 2040, 360, 360}));
         QVERIFY(!w.Image(3).visible());
 
-        const std::map<int, forms::TwipRect> texts{{109, {6120, 4320, 3255, 255}},
-                                                   {112, {3120, 6840, 2295, 375}},
-                                                   {121, {3840, 7200, 855, 375}},
-                                                   {122, {7080, 7200, 2175, 375}}};
-        for (const auto& [n, rect] : texts) QCOMPARE(w.Label(n).rect(), rect);
+        compareBunnyHeadingAndButtons(w);
         // The level buttons: captions 1 to 11 but the level's own, caption k
         // opening bunny level k, which is level k + 11.
-        std::vector<int> others = without(labels(1, 11), {level - 11});
-        for (int i = 0; i < 10; ++i) {
-            const forms::Control& button = w.Label(LevelWindow::kLevelButtonLabels[i]);
-            QCOMPARE(button.caption(), QString::number(others[i]));
-            QCOMPARE(button.rect(),
-                     (forms::TwipRect{6360 + 480 * (i % 5), i < 5 ? 4680 : 5040, 255, 255}));
-            QCOMPARE(w.levelDesign().levelButtons[i].level, others[i] + 11);
-        }
-        for (int n = 1; n <= 107; ++n) {
-            QCOMPARE(w.Label(n).width(), 615);
-            QCOMPARE(w.Label(n).height(), 615);
-            QVERIFY(w.Label(n).caption().isEmpty());
-        }
+        QStringList captions;
+        for (int k : without(labels(1, 11), {level - 11})) captions << QString::number(k);
+        compareBunnyLevelButtons(w, captions);
+        compareLoadedCells(w);
         QCOMPARE(w.Label(67).rect(), (forms::TwipRect{840, 5880, 615, 615}));
 
         // Where two controls overlap (but two cells), the upper one first, and by
         // how much (twips squared).
-        std::map<QString, int> overlaps;
-        const auto& controls = w.controls();
-        for (std::size_t a = 0; a < controls.size(); ++a)
-            for (std::size_t b = a + 1; b < controls.size(); ++b) {
-                if (isCell(*controls[a]) && isCell(*controls[b])) continue;
-                if (const int area = overlapArea(controls[a]->rect(), controls[b]->rect()))
-                    overlaps[controls[a]->name() + " " + controls[b]->name()] = area;
-            }
         std::map<QString, int> designed{
             {"Image2 Label1", 255 * 540},   {"Image4 Label64", 615 * 15},
             {"Image4 Label65", 615 * 15},   {"Image4 Label54", 495 * 15},
@@ -286,7 +176,7 @@ private slots:
             {"Label108 Image1", 1695 * 135}};
         for (int n : facts(level).underHeading)
             designed[QStringLiteral("Label109 Label%1").arg(n)] = 135 * 255;
-        QCOMPARE(overlaps, designed);
+        QCOMPARE(controlOverlaps(w), designed);
     }
 
     void the_field_data() { bothLevels(); }
@@ -296,42 +186,29 @@ private slots:
         const level::LevelDesign& d = *levels::design(level);
         QCOMPARE(d.pathLength, 46);
         QVERIFY(d.goal == level::Fruit::Apple);
-        const std::map<int, Square> at = squares(d);
-        QCOMPARE(int(at.size()), 107); // every cell on the grid, Label67 too
-        std::set<Square> distinct;
-        for (const auto& [n, square] : at) {
-            distinct.insert(square);
-            QVERIFY(square.first >= 0 && square.first <= 18);
-            QVERIFY(square.second >= 1 && square.second <= 12);
-        }
-        QCOMPARE(int(distinct.size()), 107);
+        const FieldMap field = fieldOfCells(d);
+        compareCellsOnTheGrid(field); // every cell on the grid, Label67 too
+        if (QTest::currentTestFailed()) return;
 
         // The path: each cell beside the next and no other path cell, and
         // straight runs between the corners of its course.
-        for (int a = 1; a <= 46; ++a)
-            for (int b = a + 1; b <= 46; ++b) QCOMPARE(adjacent(at, a, b), b == a + 1);
+        compareNoShortCut(field, labels(1, 46));
+        if (QTest::currentTestFailed()) return;
         for (auto corner = f.course.begin(); std::next(corner) != f.course.end(); ++corner) {
             const auto [from, a] = *corner;
             const auto [to, b] = *std::next(corner);
-            QCOMPARE(at.at(from), a);
-            QCOMPARE(at.at(to), b);
+            QCOMPARE(field.squares.at(from), a);
+            QCOMPARE(field.squares.at(to), b);
             QVERIFY(a.first == b.first || a.second == b.second);
             QCOMPARE(std::abs(a.first - b.first) + std::abs(a.second - b.second), to - from);
         }
 
         // One maze without loops: 106 neighbour pairs joining all 107 cells.
-        int pairs = 0;
-        std::set<int> forks, deadEnds;
-        for (const auto& [n, square] : at) {
-            const int degree = int(neighbours(at, n).size());
-            pairs += degree;
-            if (degree == 3) forks.insert(n);
-            if (degree == 1) deadEnds.insert(n);
-            QVERIFY(degree >= 1 && degree <= 3);
-        }
-        QCOMPARE(pairs / 2, 106);
-        QCOMPARE(forks, f.forks);
-        QCOMPARE(deadEnds, f.deadEnds);
+        std::map<int, std::vector<int>> byCount = cellsByNeighbourCount(field);
+        QVERIFY(byCount.begin()->first >= 1 && byCount.rbegin()->first <= 3);
+        QCOMPARE(neighbourPairs(field), 106);
+        QCOMPARE(setOf(byCount[3]), f.forks);
+        QCOMPARE(setOf(byCount[1]), f.deadEnds);
 
         // Each branch: its runs of neighbours are the decoys that hang from its
         // path cell, and they touch the path nowhere else.
@@ -339,9 +216,7 @@ private slots:
         for (const auto& branch : f.branches) {
             std::set<int> listed;
             for (const std::vector<int>& run : branch) {
-                for (std::size_t i = 0; i + 1 < run.size(); ++i)
-                    QVERIFY2(adjacent(at, run[i], run[i + 1]),
-                             qPrintable(QStringLiteral("%1 %2").arg(run[i]).arg(run[i + 1])));
+                compareChain(field, run);
                 listed.insert(run.begin(), run.end());
             }
             const int root = branch.front().front();
@@ -349,13 +224,13 @@ private slots:
             listed.erase(root);
             std::set<int> group, touches;
             std::vector<int> todo;
-            for (int m : neighbours(at, root))
+            for (int m : field.neighbours.at(root))
                 if (m > 46) todo.push_back(m);
             while (!todo.empty()) {
                 const int n = todo.back();
                 todo.pop_back();
                 if (!group.insert(n).second) continue;
-                for (int m : neighbours(at, n)) {
+                for (int m : field.neighbours.at(n)) {
                     if (m <= 46)
                         touches.insert(m);
                     else
@@ -418,9 +293,7 @@ private slots:
         QFETCH(int, level);
         LevelWindow& w = game->open(level);
         compareShown(w, kHome);
-        std::vector<TwipPoint> path = testing::cellCentres(w, 1, 46);
-        path.push_back(kApple);
-        game->dragCharacter(w, path);
+        game->dragOver(w, labels(1, 46), kApple);
         compareGreen(w, setOf(labels(1, 46)));
         compareShown(w, kOnTheApple);
 
@@ -484,14 +357,7 @@ private slots:
         QFETCH(int, cell);
         QFETCH(float, partenza);
         LevelWindow& w = game->open(level);
-        game->clickCells(w, labels(1, 46));
-        game->dropAt(w, uncoveredPoint(w.Label(20)));
-        QCOMPARE(w.labella, 19.f);
-
-        game->dropAt(w, control.isEmpty() ? at : uncoveredPoint(*w.find(control)));
-        compareShown(w, place);
-        QCOMPARE(w.partenza, partenza);
-        QCOMPARE(w.labella, cell ? float(cell - 1) : 19.f);
+        game->compareDropAfterLabel20(w, 46, control, at, place, cell, partenza);
         std::set<int> green = setOf(labels(1, 46));
         if (cell) green.insert(cell); // the drag passed over it
         compareGreen(w, green);
@@ -547,8 +413,7 @@ private slots:
         QFETCH(int, target);
         if (!levels::design(target)) QSKIP("that bunny level is not in the game yet");
         LevelWindow& w = game->open(level);
-        game->mouse.click(w.Label(button));
-        QCOMPARE(game->loadedWindows(), QStringList{level::windowName(target)});
+        game->clickLevelButton(w, button, target);
         QVERIFY(!w.loaded());
     }
 

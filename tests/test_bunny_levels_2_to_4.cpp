@@ -10,20 +10,13 @@
 #include "levels/levels.h"
 
 #include <QtTest>
-#include <algorithm>
 #include <map>
 #include <set>
 
 using level::kBlank;
 using level::kPath;
 using level::LevelWindow;
-using testing::Game;
-using testing::join;
-using testing::labels;
-using testing::Place;
-using testing::placeOf;
-using testing::TwipPoint;
-using testing::uncoveredPoint;
+using namespace testing;
 
 namespace {
 
@@ -37,96 +30,22 @@ constexpr TwipPoint kBackground{5700, 4200};   // between the field and the head
 
 int pathLength(int level) { return level == 15 ? 42 : 44; }
 
-std::vector<int> without(std::vector<int> v, const std::vector<int>& gone) {
-    v.erase(std::remove_if(v.begin(), v.end(),
-                           [&](int n) { return std::count(gone.begin(), gone.end(), n) > 0; }),
-            v.end());
-    return v;
-}
-
-std::set<int> setOf(const std::vector<int>& v) { return {v.begin(), v.end()}; }
-
 QString form(int level) { return level::windowName(level); }
-
-// --- the field as a grid of (column, row) ---
-
-using Square = std::pair<int, int>;
-
-std::map<int, Square> squares(const level::LevelDesign& d) {
-    std::map<int, Square> at;
-    const auto rects = level::cellRects(d);
-    for (int n = 1; n <= level::kCellCount; ++n) {
-        if (!rects[n]) continue;
-        const forms::TwipRect r = *rects[n];
-        if ((r.left - 240) % 600 == 0 && (r.top - 480) % 600 == 0)
-            at[n] = {(r.left - 240) / 600, (r.top - 480) / 600};
-    }
-    return at;
-}
-
-bool adjacent(const std::map<int, Square>& at, int a, int b) {
-    const auto [ca, ra] = at.at(a);
-    const auto [cb, rb] = at.at(b);
-    return std::abs(ca - cb) + std::abs(ra - rb) == 1;
-}
-
-std::set<int> neighbours(const std::map<int, Square>& at, int n) {
-    std::set<int> result;
-    for (const auto& [m, square] : at)
-        if (m != n && adjacent(at, n, m)) result.insert(m);
-    return result;
-}
-
-// The decoys in groups of neighbouring cells, each with the path cells it touches.
-std::map<std::set<int>, std::set<int>> decoyGroups(const std::map<int, Square>& at, int n) {
-    std::set<int> unseen = setOf(labels(n + 1, 107));
-    std::map<std::set<int>, std::set<int>> groups;
-    while (!unseen.empty()) {
-        std::set<int> group, touches;
-        std::vector<int> todo{*unseen.begin()};
-        while (!todo.empty()) {
-            const int m = todo.back();
-            todo.pop_back();
-            if (!unseen.erase(m)) continue;
-            group.insert(m);
-            for (int k : neighbours(at, m)) {
-                if (k <= n)
-                    touches.insert(k);
-                else
-                    todo.push_back(k);
-            }
-        }
-        groups[group] = touches;
-    }
-    return groups;
-}
-
-int overlapArea(const forms::TwipRect& a, const forms::TwipRect& b) {
-    const int w = std::min(a.left + a.width, b.left + b.width) - std::max(a.left, b.left);
-    const int h = std::min(a.top + a.height, b.top + b.height) - std::max(a.top, b.top);
-    return w > 0 && h > 0 ? w * h : 0;
-}
 
 using Overlaps = std::map<QString, int>;
 using Groups = std::map<std::set<int>, std::set<int>>;
 
 } // namespace
 
-Q_DECLARE_METATYPE(std::vector<int>)
 Q_DECLARE_METATYPE(std::set<int>)
-Q_DECLARE_METATYPE(Place)
-Q_DECLARE_METATYPE(TwipPoint)
 Q_DECLARE_METATYPE(Overlaps)
 Q_DECLARE_METATYPE(Groups)
 Q_DECLARE_METATYPE(assets::Art)
 
-class BunnyLevels2To4Test : public QObject {
+class BunnyLevels2To4Test : public GameTest {
     Q_OBJECT
 
 private slots:
-    void init() { game = std::make_unique<Game>(); }
-    void cleanup() { game.reset(); }
-
     void the_check_data() {
         QTest::addColumn<int>("level");
         QTest::addColumn<std::vector<int>>("green");
@@ -202,15 +121,8 @@ private slots:
         QFETCH(float, stagno);
         QFETCH(float, controlloviandolo);
         LevelWindow& w = game->open(level);
-        game->clickCells(w, green);
-        game->dropAt(w, kCarrots);
-        QCOMPARE(placeOf(w), place);
-        QVERIFY(w.Image(2).visible());
-        QCOMPARE(w.stagno, stagno);
-        QCOMPARE(w.controlloviandolo, controlloviandolo);
-        for (int n = 1; n <= 107; ++n) // the check paints nothing
-            QCOMPARE(w.Label(n).backColor(),
-                     std::count(green.begin(), green.end(), n) ? kPath : kBlank);
+        game->compareCheck(w, green, kCarrots, place, stagno, controlloviandolo);
+        compareColours(w, green); // the check paints nothing
     }
 
     void a_child_drags_the_bunny_along_the_path_to_the_carrots_data() {
@@ -220,21 +132,16 @@ private slots:
     void a_child_drags_the_bunny_along_the_path_to_the_carrots() {
         QFETCH(int, level);
         LevelWindow& w = game->open(level);
-        const int n = pathLength(level);
-        std::vector<TwipPoint> route = testing::cellCentres(w, 1, n);
-        route.push_back(kCarrots);
-        game->dragCharacter(w, route);
+        const std::vector<int> path = labels(1, pathLength(level));
+        game->dragOver(w, path, kCarrots);
         QCOMPARE(placeOf(w), kOnTheCarrots);
         QVERIFY(w.Image(2).visible());
-        for (int k = 1; k <= 107; ++k) QCOMPARE(w.Label(k).backColor(), k <= n ? kPath : kBlank);
+        compareColours(w, path);
 
         // Painted backwards with the right button held, the path is blank again.
-        std::vector<TwipPoint> back = testing::cellCentres(w, 1, n);
-        std::reverse(back.begin(), back.end());
-        back.push_back(kCarrots);
-        game->dragCharacter(w, back, Qt::RightButton);
+        game->dragOver(w, std::vector<int>(path.rbegin(), path.rend()), kCarrots, Qt::RightButton);
         QCOMPARE(placeOf(w), kHome);
-        for (int k = 1; k <= 107; ++k) QCOMPARE(w.Label(k).backColor(), kBlank);
+        compareColours(w, {});
     }
 
     // The path is painted and the bunny was last dropped on Label20 (one
@@ -306,15 +213,7 @@ private slots:
         QFETCH(int, cell);
         QFETCH(float, partenza);
         LevelWindow& w = game->open(level);
-        game->clickCells(w, labels(1, pathLength(level)));
-        game->dropAt(w, uncoveredPoint(w.Label(20)));
-        QCOMPARE(w.labella, 19.f);
-
-        game->dropAt(w, control.isEmpty() ? at : uncoveredPoint(*w.find(control)));
-        QCOMPARE(placeOf(w), place);
-        QVERIFY(w.Image(2).visible());
-        QCOMPARE(w.partenza, partenza);
-        QCOMPARE(w.labella, cell ? float(cell - 1) : 19.f);
+        game->compareDropAfterLabel20(w, pathLength(level), control, at, place, cell, partenza);
         QCOMPARE(game->loadedWindows(), QStringList{form(level)});
     }
 
@@ -355,13 +254,10 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(assets::Art, carrots);
         QFETCH(Overlaps, overlaps);
-        QStringList first; // bunny level 1's controls, top first
-        for (const auto& c : game->open(12).controls()) first << c->name();
+        const QStringList first = stackingOrder(game->open(12)); // bunny level 1's controls
         LevelWindow& w = game->open(level);
         QVERIFY(dynamic_cast<level::BunnyLevelWindow*>(&w));
-        QStringList order;
-        for (const auto& c : w.controls()) order << c->name();
-        QCOMPARE(order, first);
+        QCOMPARE(stackingOrder(w), first);
         QVERIFY(w.caption().contains(caption));
         QCOMPARE(w.Label(108).caption(),
                  QStringLiteral("AIUTA IL CONIGLIETTO A RAGGIUNGERE LE CAROTE"));
@@ -384,14 +280,7 @@ private slots:
             QCOMPARE(w.levelDesign().levelButtons[i++].level, k + 11);
         }
 
-        Overlaps found;
-        for (const auto& c : w.controls()) {
-            if (c->name().startsWith("Label") && c->name().mid(5).toInt() <= 107) continue;
-            for (int n = 1; n <= 107; ++n)
-                if (const int a = overlapArea(c->rect(), w.Label(n).rect()))
-                    found[c->name() + " Label" + QString::number(n)] = a;
-        }
-        QCOMPARE(found, overlaps);
+        QCOMPARE(cellOverlaps(w), overlaps);
         QCOMPARE(overlapArea(w.Label(108).rect(), w.Image(1).rect()), 1695 * 135);
     }
 
@@ -455,45 +344,25 @@ private slots:
         const int n = pathLength(level);
         QCOMPARE(d.pathLength, n);
         QCOMPARE(d.goal, level::Fruit::Carrots);
-        const std::map<int, Square> at = squares(d);
-        QCOMPARE(int(at.size()), 107); // every cell on the grid, 615 x 615 but Label67
-        std::set<Square> distinct;
-        for (const auto& [label, square] : at) {
-            distinct.insert(square);
-            QVERIFY(square.first >= 0 && square.first <= 18);
-            QVERIFY(square.second >= 1 && square.second <= 12);
-        }
-        QCOMPARE(int(distinct.size()), 107);
-        QCOMPARE(at.at(1), (Square{17, 6}));
-        QCOMPARE(at.at(n), (Square{0, 2}));
+        const FieldMap f = fieldOfCells(d);
+        compareCellsOnTheGrid(f); // every cell on the grid, 615 x 615 but Label67
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(f.squares.at(1), (Square{17, 6}));
+        QCOMPARE(f.squares.at(n), (Square{0, 2}));
 
         // The path: each cell beside the next, no short cut, turning where designed.
-        for (int a = 1; a <= n; ++a)
-            for (int b = a + 1; b <= n; ++b)
-                QVERIFY2(adjacent(at, a, b) == (b == a + 1),
-                         qPrintable(QStringLiteral("Label%1 Label%2").arg(a).arg(b)));
-        std::set<int> turns;
-        for (int a = 2; a < n; ++a) {
-            const auto [c0, r0] = at.at(a - 1);
-            const auto [c1, r1] = at.at(a);
-            const auto [c2, r2] = at.at(a + 1);
-            if (c1 - c0 != c2 - c1 || r1 - r0 != r2 - r1) turns.insert(a);
-        }
-        QCOMPARE(turns, corners);
+        compareNoShortCut(f, labels(1, n));
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(pathTurns(f, n), corners);
 
-        std::set<int> threeWays, ends;
-        for (const auto& [label, square] : at) {
-            const int degree = int(neighbours(at, label).size());
-            QVERIFY(degree >= 1 && degree <= 3);
-            if (degree == 3) threeWays.insert(label);
-            if (degree == 1) ends.insert(label);
-        }
-        QCOMPARE(threeWays, forks);
-        QCOMPARE(ends, deadEnds);
-        QCOMPARE(decoyGroups(at, n), groups);
+        std::map<int, std::vector<int>> byCount = cellsByNeighbourCount(f);
+        QVERIFY(byCount.begin()->first >= 1 && byCount.rbegin()->first <= 3);
+        QCOMPARE(setOf(byCount[3]), forks);
+        QCOMPARE(setOf(byCount[1]), deadEnds);
+        QCOMPARE(decoyGroups(f, n), groups);
         if (level == 15) { // its largest group is the whole of rows 9 to 12
             std::set<int> lowRows;
-            for (const auto& [label, square] : at)
+            for (const auto& [label, square] : f.squares)
                 if (square.second >= 9) lowRows.insert(label);
             QCOMPARE(int(lowRows.size()), 42);
             QVERIFY(groups.count(lowRows));
@@ -526,10 +395,9 @@ private slots:
         QFETCH(int, level);
         QFETCH(std::vector<int>, chain);
         QFETCH(bool, ring);
-        const std::map<int, Square> at = squares(*levels::design(level));
-        for (std::size_t i = 0; i + 1 < chain.size(); ++i)
-            QVERIFY2(adjacent(at, chain[i], chain[i + 1]), qPrintable(QString::number(chain[i])));
-        if (ring) QVERIFY(adjacent(at, chain.back(), chain.front()));
+        const FieldMap f = fieldOfCells(*levels::design(level));
+        compareChain(f, chain);
+        if (ring) QVERIFY(f.adjacent(chain.back(), chain.front()));
     }
 
     void level_buttons_lead_between_the_bunny_levels_data() {
@@ -551,8 +419,7 @@ private slots:
         QFETCH(int, to);
         LevelWindow& w = game->open(from);
         QCOMPARE(w.Label(button).caption(), QString::number(to - 11));
-        game->mouse.click(w.Label(button));
-        QCOMPARE(game->loadedWindows(), QStringList{form(to)});
+        game->clickLevelButton(w, button, to);
         QVERIFY(!w.loaded());
     }
 
@@ -566,7 +433,7 @@ private slots:
         QCOMPARE(game->loadedWindows(), QStringList{"Form14"});
         QCOMPARE(app::Module1::contatore, 4.f);
         QCOMPARE(placeOf(w), kHome);
-        for (int n = 1; n <= 107; ++n) QCOMPARE(w.Label(n).backColor(), kBlank);
+        compareColours(w, {});
         QCOMPARE(w.labella, 49.f); // the state outlives the unload
         QCOMPARE(w.partenza, 1.f);
 
@@ -575,9 +442,6 @@ private slots:
         QCOMPARE(game->loadedWindows(), QStringList{"Form15"});
         QCOMPARE(game->ends, 0);
     }
-
-private:
-    std::unique_ptr<Game> game;
 };
 
 QTEST_MAIN(BunnyLevels2To4Test)

@@ -16,13 +16,7 @@
 using level::kBlank;
 using level::kPath;
 using level::LevelWindow;
-using testing::Game;
-using testing::join;
-using testing::labels;
-using testing::Place;
-using testing::placeOf;
-using testing::TwipPoint;
-using testing::uncoveredPoint;
+using namespace testing;
 
 namespace {
 
@@ -42,23 +36,8 @@ constexpr TwipPoint kRightOfPear{1995, 4980};          // the same cell's uncove
 constexpr TwipPoint kStrawberriesOverLabel64{540, 2280};
 constexpr TwipPoint kTourOverCell{9240, 7380}; // Label90 in level 5, Label8 in 6
 
-std::vector<int> without(std::vector<int> v, const std::vector<int>& gone) {
-    v.erase(std::remove_if(v.begin(), v.end(),
-                           [&](int n) { return std::count(gone.begin(), gone.end(), n) > 0; }),
-            v.end());
-    return v;
-}
-
-std::set<int> setOf(const std::vector<int>& v) { return {v.begin(), v.end()}; }
-
-int overlapArea(const forms::TwipRect& a, const forms::TwipRect& b) {
-    const int w = std::min(a.left + a.width, b.left + b.width) - std::max(a.left, b.left);
-    const int h = std::min(a.top + a.height, b.top + b.height) - std::max(a.top, b.top);
-    return w > 0 && h > 0 ? w * h : 0;
-}
-
 // The cells as they stand once the window has loaded: every one 615 square.
-std::map<int, forms::TwipRect> cellsOf(const level::LevelDesign& d) {
+std::map<int, forms::TwipRect> loadedCellRects(const level::LevelDesign& d) {
     std::map<int, forms::TwipRect> at;
     const auto rects = level::cellRects(d);
     for (int n = 1; n <= level::kCellCount; ++n)
@@ -87,28 +66,13 @@ using Overlaps = std::map<QString, int>;
 
 } // namespace
 
-Q_DECLARE_METATYPE(std::vector<int>)
 Q_DECLARE_METATYPE(Chains)
 Q_DECLARE_METATYPE(Overlaps)
-Q_DECLARE_METATYPE(Place)
-Q_DECLARE_METATYPE(TwipPoint)
 
-class BunnyLevels5And6Test : public QObject {
+class BunnyLevels5And6Test : public GameTest {
     Q_OBJECT
 
-private:
-    std::unique_ptr<Game> game;
-
-    static void compareGreen(const LevelWindow& w, const std::set<int>& green) {
-        for (int n = 1; n <= level::kCellCount; ++n)
-            if ((w.Label(n).backColor() == kPath) != bool(green.count(n)))
-                QFAIL(qPrintable(QStringLiteral("Label%1 has the wrong colour").arg(n)));
-    }
-
 private slots:
-    void init() { game = std::make_unique<Game>(); }
-    void cleanup() { game.reset(); }
-
     // One drag from the bunny over the cells of `route` onto the strawberries.
     void a_child_drags_the_bunny_to_the_strawberries_data() {
         QTest::addColumn<int>("level");
@@ -128,9 +92,7 @@ private slots:
         LevelWindow& w = game->open(level);
         QCOMPARE(w.Label(108).caption(),
                  QStringLiteral("AIUTA IL CONIGLIETTO A RAGGIUNGERE LE FRAGOLE"));
-        std::vector<TwipPoint> points = testing::cellCentres(w, route);
-        points.push_back(uncoveredPoint(w.Image(4)));
-        game->dragCharacter(w, points);
+        game->dragOver(w, route, uncoveredPoint(w.Image(4)));
         compareGreen(w, setOf(route));
         QCOMPARE(placeOf(w), place);
         QVERIFY(w.Image(2).visible());
@@ -169,12 +131,7 @@ private slots:
         QFETCH(float, stagno);
         QFETCH(float, controlloviandolo);
         LevelWindow& w = game->open(level);
-        game->clickCells(w, green);
-        game->dropAt(w, uncoveredPoint(w.Image(4)));
-        QCOMPARE(placeOf(w), place);
-        QVERIFY(w.Image(2).visible());
-        QCOMPARE(w.stagno, stagno);
-        QCOMPARE(w.controlloviandolo, controlloviandolo);
+        game->compareCheck(w, green, uncoveredPoint(w.Image(4)), place, stagno, controlloviandolo);
         compareGreen(w, setOf(green)); // the check paints nothing
     }
 
@@ -228,15 +185,7 @@ private slots:
         QFETCH(int, cell);
         QFETCH(float, partenza);
         LevelWindow& w = game->open(level);
-        game->clickCells(w, labels(1, kPathLength));
-        game->dropAt(w, uncoveredPoint(w.Label(20)));
-        QCOMPARE(w.labella, 19.f);
-
-        game->dropAt(w, at);
-        QCOMPARE(placeOf(w), place);
-        QVERIFY(w.Image(2).visible());
-        QCOMPARE(w.partenza, partenza);
-        QCOMPARE(w.labella, cell ? float(cell - 1) : 19.f);
+        game->compareDropAfterLabel20(w, kPathLength, QString(), at, place, cell, partenza);
         std::set<int> green = setOf(labels(1, kPathLength));
         if (cell) green.insert(cell); // the drag ended over it
         compareGreen(w, green);
@@ -303,70 +252,25 @@ private slots:
         LevelWindow& w = game->open(level);
         QVERIFY(w.caption().contains(QStringLiteral("VIANDOLI: Coniglietto%1").arg(level - 11)));
 
-        QStringList expected{"Image2", "Image6", "Image5", "Image4", "Image3"};
-        auto add = [&](int from, int to) {
-            for (int n = from;; n += from <= to ? 1 : -1) {
-                expected << QStringLiteral("Label%1").arg(n);
-                if (n == to) break;
-            }
-        };
-        add(122, 44);
-        add(34, 1);
-        add(41, 35);
-        add(42, 43);
-        expected << "Image1";
-        QStringList order;
-        for (const auto& c : w.controls()) order << c->name();
-        QCOMPARE(order, expected); // 128 controls, the bunny on top, the carrots lowest
+        const QStringList expected = QStringList{"Image2", "Image6", "Image5", "Image4", "Image3"} +
+                                     labelNames(122, 44) + labelNames(34, 1) + labelNames(41, 35) +
+                                     labelNames(42, 43) + QStringList{"Image1"};
+        QCOMPARE(stackingOrder(w),
+                 expected); // 128 controls, the bunny on top, the carrots lowest
 
-        struct Picture {
-            int image;
-            forms::TwipRect rect;
-            assets::Art art;
-        };
-        for (const Picture& p : {Picture{2, {10800, 3120, 945, 1500}, assets::Art::Bunny},
-                                 Picture{1, {240, 480, 1695, 1200}, assets::Art::CarrotsBunch},
-                                 Picture{4, {240, 2280, 1695, 1200}, assets::Art::WideStrawberries},
-                                 Picture{5, {240, 4680, 1695, 1095}, assets::Art::Pear},
-                                 Picture{6, {120, 6840, 855, 765}, assets::Art::Apple}}) {
-            const forms::Control& c = w.Image(p.image);
-            QCOMPARE(c.rect(), p.rect);
-            QCOMPARE(c.picture(), &assets::picture(p.art));
-            QVERIFY(c.stretch());
-        }
+        comparePictures(w, {{2, {10800, 3120, 945, 1500}, assets::Art::Bunny},
+                            {1, {240, 480, 1695, 1200}, assets::Art::CarrotsBunch},
+                            {4, {240, 2280, 1695, 1200}, assets::Art::WideStrawberries},
+                            {5, {240, 4680, 1695, 1095}, assets::Art::Pear},
+                            {6, {120, 6840, 855, 765}, assets::Art::Apple}});
         QCOMPARE(w.Image(3).rect(), (forms::TwipRect{3360, 2040, 360, 360}));
         QVERIFY(!w.Image(3).visible());
-        QCOMPARE(w.Label(109).rect(), (forms::TwipRect{6120, 4320, 3255, 255}));
-        QCOMPARE(w.Label(112).rect(), (forms::TwipRect{3120, 6840, 2295, 375}));
-        QCOMPARE(w.Label(121).rect(), (forms::TwipRect{3840, 7200, 855, 375}));
-        QCOMPARE(w.Label(122).rect(), (forms::TwipRect{7080, 7200, 2175, 375}));
-        for (int i = 0; i < 10; ++i) {
-            const forms::Control& button = w.Label(LevelWindow::kLevelButtonLabels[i]);
-            QCOMPARE(button.rect(),
-                     (forms::TwipRect{6360 + 480 * (i % 5), i < 5 ? 4680 : 5040, 255, 255}));
-            QCOMPARE(button.caption(), captions[i]);
-            QCOMPARE(w.levelDesign().levelButtons[i].level, captions[i].toInt() + 11);
-        }
-        for (int n = 1; n <= level::kCellCount; ++n) {
-            QCOMPARE(w.Label(n).width(), 615); // Label67 too
-            QCOMPARE(w.Label(n).height(), 615);
-            QVERIFY(w.Label(n).caption().isEmpty());
-        }
+        compareBunnyHeadingAndButtons(w);
+        compareBunnyLevelButtons(w, captions);
+        compareLoadedCells(w);
 
         // Every overlap between controls other than two neighbouring cells.
-        auto isCell = [](const QString& name) {
-            return name.startsWith("Label") && name.mid(5).toInt() <= 107;
-        };
-        Overlaps found;
-        const auto& controls = w.controls();
-        for (std::size_t i = 0; i < controls.size(); ++i)
-            for (std::size_t j = i + 1; j < controls.size(); ++j) {
-                const QString upper = controls[i]->name(), lower = controls[j]->name();
-                if (isCell(upper) && isCell(lower)) continue;
-                if (const int a = overlapArea(controls[i]->rect(), controls[j]->rect()))
-                    found[upper + " " + lower] = a;
-            }
-        QCOMPARE(found, overlaps);
+        QCOMPARE(controlOverlaps(w), overlaps);
     }
 
     // Each field against the lists its design gives. `chains` are the decoy
@@ -426,7 +330,7 @@ private slots:
         QFETCH(int, pairs);
         const level::LevelDesign& d = *levels::design(level);
         QCOMPARE(d.pathLength, kPathLength);
-        const std::map<int, forms::TwipRect> at = cellsOf(d);
+        const std::map<int, forms::TwipRect> at = loadedCellRects(d);
         QCOMPARE(int(at.size()), 107);
         std::set<std::pair<int, int>> places;
         for (const auto& [n, r] : at) {
@@ -497,28 +401,10 @@ private slots:
     void hover_frames() {
         QFETCH(int, level);
         LevelWindow& w = game->open(level);
-        const std::vector<int> buttons{110, 111, 112, 113, 114, 115, 116,
-                                       117, 118, 119, 120, 121, 122};
-        auto frameAll = [&] {
-            for (int n : buttons) game->mouse.move(w, uncoveredPoint(w.Label(n)));
-        };
-        auto frames = [&] {
-            QList<int> on;
-            for (int n : buttons)
-                if (w.Label(n).borderStyle() == 1) on << n;
-            return on;
-        };
-        frameAll();
-        QCOMPARE(frames().size(), 13);
-        for (const char* still :
-             {"Image2", "Image4", "Image5", "Image6", "Label108", "Label109", "Label45"})
-            game->mouse.move(w, uncoveredPoint(*w.find(still)));
-        QCOMPARE(frames().size(), 13);
-        game->mouse.move(w, kCarrots); // a decoy, still the level buttons' way out
-        QCOMPARE(frames(), (QList<int>{112, 121, 122}));
-        frameAll();
-        game->mouse.move(w, kBackground);
-        QCOMPARE(frames(), QList<int>{});
+        // The carrots, a decoy here, are still the level buttons' way out.
+        game->compareHoverFrames(
+            w, {"Image2", "Image4", "Image5", "Image6", "Label108", "Label109", "Label45"},
+            kCarrots, kBackground);
     }
 
     // The clear, menu and tour buttons where these levels put them, and the
@@ -581,8 +467,7 @@ private slots:
         QFETCH(int, to);
         LevelWindow& w = game->open(from);
         QCOMPARE(w.Label(button).caption(), QString::number(to - 11));
-        game->mouse.click(w.Label(button));
-        QCOMPARE(game->loadedWindows(), QStringList{level::windowName(to)});
+        game->clickLevelButton(w, button, to);
         QCOMPARE(app::Module1::contatore, 0.f);
     }
 };

@@ -10,20 +10,13 @@
 #include "levels/levels.h"
 
 #include <QtTest>
-#include <algorithm>
 #include <map>
 #include <set>
 
 using level::kBlank;
 using level::kPath;
 using level::LevelWindow;
-using testing::Game;
-using testing::join;
-using testing::labels;
-using testing::Place;
-using testing::placeOf;
-using testing::TwipPoint;
-using testing::uncoveredPoint;
+using namespace testing;
 
 namespace {
 
@@ -47,50 +40,6 @@ Facts factsOf(int level) {
     default:
         return {46, "Image6", {6120, 960}, {6680, 240}};
     }
-}
-
-std::vector<int> without(std::vector<int> v, const std::vector<int>& gone) {
-    v.erase(std::remove_if(v.begin(), v.end(),
-                           [&](int n) { return std::count(gone.begin(), gone.end(), n) > 0; }),
-            v.end());
-    return v;
-}
-
-// --- the field as a grid of (column, row) ---
-
-using Square = std::pair<int, int>;
-
-std::map<int, Square> squares(const level::LevelDesign& d) {
-    std::map<int, Square> at;
-    const auto rects = level::cellRects(d);
-    for (int n = 1; n <= level::kCellCount; ++n) {
-        if (!rects[n]) continue;
-        const forms::TwipRect r = *rects[n];
-        if ((r.left - 240) % 600 == 0 && (r.top - 480) % 600 == 0)
-            at[n] = {(r.left - 240) / 600, (r.top - 480) / 600};
-    }
-    return at;
-}
-
-bool adjacent(const std::map<int, Square>& at, int a, int b) {
-    const auto [ca, ra] = at.at(a);
-    const auto [cb, rb] = at.at(b);
-    return std::abs(ca - cb) + std::abs(ra - rb) == 1;
-}
-
-std::set<int> neighbours(const std::map<int, Square>& at, int n) {
-    std::set<int> result;
-    for (const auto& [m, square] : at)
-        if (m != n && adjacent(at, n, m)) result.insert(m);
-    return result;
-}
-
-std::set<int> setOf(const std::vector<int>& v) { return {v.begin(), v.end()}; }
-
-int overlapArea(const forms::TwipRect& a, const forms::TwipRect& b) {
-    const int w = std::min(a.left + a.width, b.left + b.width) - std::max(a.left, b.left);
-    const int h = std::min(a.top + a.height, b.top + b.height) - std::max(a.top, b.top);
-    return w > 0 && h > 0 ? w * h : 0;
 }
 
 // What each level's design lists of its field: where the path ends and turns,
@@ -154,31 +103,16 @@ FieldLists listsOf(int level) {
 
 } // namespace
 
-Q_DECLARE_METATYPE(std::vector<int>)
-Q_DECLARE_METATYPE(Place)
-Q_DECLARE_METATYPE(TwipPoint)
-
-class BunnyLevels7To9Test : public QObject {
+class BunnyLevels7To9Test : public GameTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Game> game;
-
     static void eachLevel() {
         QTest::addColumn<int>("level");
         for (int k : {18, 19, 20}) QTest::newRow(qPrintable(level::windowName(k))) << k;
     }
-    // Every cell green exactly when `green` names it.
-    static void compareGreen(const LevelWindow& w, const std::set<int>& green) {
-        for (int n = 1; n <= level::kCellCount; ++n)
-            if ((w.Label(n).backColor() == kPath) != bool(green.count(n)))
-                QFAIL(qPrintable(QStringLiteral("Label%1 has the wrong colour").arg(n)));
-    }
 
 private slots:
-    void init() { game = std::make_unique<Game>(); }
-    void cleanup() { game.reset(); }
-
     void the_check_data() {
         QTest::addColumn<int>("level");
         QTest::addColumn<std::vector<int>>("green");
@@ -229,12 +163,8 @@ private slots:
         QFETCH(float, controlloviandolo);
         QFETCH(float, verifica);
         LevelWindow& w = game->open(level);
-        game->clickCells(w, green);
-        game->dropAt(w, uncoveredPoint(*w.find(factsOf(level).goal)));
-        QCOMPARE(placeOf(w), place);
-        QVERIFY(w.Image(2).visible());
-        QCOMPARE(w.stagno, stagno);
-        QCOMPARE(w.controlloviandolo, controlloviandolo);
+        game->compareCheck(w, green, uncoveredPoint(*w.find(factsOf(level).goal)), place, stagno,
+                           controlloviandolo);
         QCOMPARE(w.verifica, verifica);
         QCOMPARE(w.labella, 0.f);      // the check records no cell
         compareGreen(w, setOf(green)); // and paints none
@@ -246,9 +176,7 @@ private slots:
         QFETCH(int, level);
         const Facts f = factsOf(level);
         LevelWindow& w = game->open(level);
-        std::vector<TwipPoint> route = testing::cellCentres(w, 1, f.pathLength);
-        route.push_back(uncoveredPoint(*w.find(f.goal)));
-        game->dragCharacter(w, route);
+        game->dragOver(w, labels(1, f.pathLength), uncoveredPoint(*w.find(f.goal)));
         QCOMPARE(placeOf(w), f.success);
         QVERIFY(w.Image(2).visible());
         compareGreen(w, setOf(labels(1, f.pathLength)));
@@ -337,71 +265,31 @@ private slots:
         QVERIFY(w.caption().contains(caption));
         QCOMPARE(w.Label(108).caption(), title);
 
-        QStringList expected{"Image2", "Image6", "Image5", "Image4", "Image3"};
-        auto add = [&](int from, int to) {
-            for (int n = from;; n += from <= to ? 1 : -1) {
-                expected << QStringLiteral("Label%1").arg(n);
-                if (n == to) break;
-            }
-        };
-        add(122, 108);
-        add(107, 44);
-        add(34, 1);
-        add(41, 35);
-        add(42, 43);
-        expected << "Image1";
-        QStringList order;
-        for (const auto& c : w.controls()) order << c->name();
-        QCOMPARE(order, expected); // as in bunny level 1
+        const QStringList expected = QStringList{"Image2", "Image6", "Image5", "Image4", "Image3"} +
+                                     labelNames(122, 108) + labelNames(107, 44) +
+                                     labelNames(34, 1) + labelNames(41, 35) + labelNames(42, 43) +
+                                     QStringList{"Image1"};
+        QCOMPARE(stackingOrder(w), expected); // as in bunny level 1
 
-        struct Picture {
-            int image;
-            forms::TwipRect rect;
-            assets::Art art;
-        };
         const Picture apple = level == 20
                                   ? Picture{6, {120, 6840, 1815, 765}, assets::Art::StillApple}
                                   : Picture{6, {120, 6840, 855, 765}, assets::Art::Apple};
-        for (const Picture& p : {Picture{2, {10800, 3120, 945, 1500}, assets::Art::Bunny},
-                                 Picture{1, {240, 480, 1695, 1200}, assets::Art::Carrots},
-                                 Picture{4, {240, 2280, 1695, 1200}, assets::Art::WideStrawberries},
-                                 Picture{5, {240, 4680, 1695, 1095}, assets::Art::Pear}, apple}) {
-            const forms::Control& c = w.Image(p.image);
-            QCOMPARE(c.rect(), p.rect);
-            QCOMPARE(c.picture(), &assets::picture(p.art));
-            QVERIFY(c.stretch());
-        }
+        comparePictures(w, {{2, {10800, 3120, 945, 1500}, assets::Art::Bunny},
+                            {1, {240, 480, 1695, 1200}, assets::Art::Carrots},
+                            {4, {240, 2280, 1695, 1200}, assets::Art::WideStrawberries},
+                            {5, {240, 4680, 1695, 1095}, assets::Art::Pear},
+                            apple});
         QCOMPARE(w.Image(3).rect(), (forms::TwipRect{2760, 2040, 360, 360}));
         QVERIFY(!w.Image(3).visible());
         QCOMPARE(w.Label(108).rect(), (forms::TwipRect{0, 0, 11895, 615}));
-        QCOMPARE(w.Label(109).rect(), (forms::TwipRect{6120, 4320, 3255, 255}));
-        QCOMPARE(w.Label(112).rect(), (forms::TwipRect{3120, 6840, 2295, 375}));
-        QCOMPARE(w.Label(121).rect(), (forms::TwipRect{3840, 7200, 855, 375}));
-        QCOMPARE(w.Label(122).rect(), (forms::TwipRect{7080, 7200, 2175, 375}));
+        compareBunnyHeadingAndButtons(w);
         // The other ten bunny levels, ascending, in two rows of five.
-        const int own = level - 11;
-        for (int i = 0; i < 10; ++i) {
-            const int k = i + 1 < own ? i + 1 : i + 2;
-            const forms::Control& button = w.Label(LevelWindow::kLevelButtonLabels[i]);
-            QCOMPARE(button.caption(), QString::number(k));
-            QCOMPARE(button.rect(),
-                     (forms::TwipRect{6360 + 480 * (i % 5), i < 5 ? 4680 : 5040, 255, 255}));
-            QCOMPARE(w.levelDesign().levelButtons[i].level, k + 11);
-        }
-        for (int n = 1; n <= 107; ++n) {
-            QCOMPARE(w.Label(n).width(), 615);
-            QCOMPARE(w.Label(n).height(), 615);
-            QVERIFY(w.Label(n).caption().isEmpty());
-        }
+        QStringList captions;
+        for (int k : without(labels(1, 11), {level - 11})) captions << QString::number(k);
+        compareBunnyLevelButtons(w, captions);
+        compareLoadedCells(w);
 
         // Where a cell and another control overlap, and by how much (twips squared).
-        std::map<QString, int> overlaps;
-        for (const auto& c : w.controls()) {
-            if (c->name().startsWith("Label") && c->name().mid(5).toInt() <= 107) continue;
-            for (int n = 1; n <= 107; ++n)
-                if (const int a = overlapArea(c->rect(), w.Label(n).rect()))
-                    overlaps[c->name() + " Label" + QString::number(n)] = a;
-        }
         std::map<QString, int> designed{{"Image2 Label1", 255 * 540},
                                         {"Image4 Label64", 615 * 15},
                                         {"Image4 Label65", 615 * 15},
@@ -409,7 +297,7 @@ private slots:
                                         {"Label109 Label3", 135 * 255}};
         if (level != 18) designed["Image3 Label51"] = 360 * 120;
         if (level != 20) designed["Label122 Label72"] = 15 * 375;
-        QCOMPARE(overlaps, designed);
+        QCOMPARE(cellOverlaps(w), designed);
         QCOMPARE(overlapArea(w.Label(121).rect(), w.Label(112).rect()), 855 * 15);
         QCOMPARE(overlapArea(w.Label(108).rect(), w.Image(1).rect()), 1695 * 135);
     }
@@ -470,8 +358,7 @@ private slots:
         LevelWindow& w = game->open(from);
         app::Module1::contatore = 4;
         QCOMPARE(w.Label(button).caption(), QString::number(to - 11));
-        game->mouse.click(w.Label(button));
-        QCOMPARE(game->loadedWindows(), QStringList{level::windowName(to)});
+        game->clickLevelButton(w, button, to);
         QCOMPARE(app::Module1::contatore, 4.f);
     }
 
@@ -482,67 +369,34 @@ private slots:
         const FieldLists lists = listsOf(level);
         const int n = factsOf(level).pathLength;
         QCOMPARE(d.pathLength, n);
-        const std::map<int, Square> at = squares(d);
-        QCOMPARE(int(at.size()), 107); // every cell on the grid
-        std::set<Square> distinct;
-        for (const auto& [label, square] : at) {
-            distinct.insert(square);
-            QVERIFY(square.first >= 0 && square.first <= 18);
-            QVERIFY(square.second >= 1 && square.second <= 12);
-        }
-        QCOMPARE(int(distinct.size()), 107);
-        QCOMPARE(at.at(1), (Square{17, 6}));
-        QCOMPARE(at.at(n), lists.lastPathCell);
+        const FieldMap f = fieldOfCells(d);
+        compareCellsOnTheGrid(f); // every cell on the grid
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(f.squares.at(1), (Square{17, 6}));
+        QCOMPARE(f.squares.at(n), lists.lastPathCell);
 
         // The path: each cell beside the next, no short cut, turning where designed.
-        for (int a = 1; a <= n; ++a)
-            for (int b = a + 1; b <= n; ++b) QCOMPARE(adjacent(at, a, b), b == a + 1);
-        std::set<int> turns;
-        for (int k = 2; k < n; ++k)
-            if (at.at(k - 1).first != at.at(k + 1).first &&
-                at.at(k - 1).second != at.at(k + 1).second)
-                turns.insert(k);
-        QCOMPARE(turns, lists.turns);
-        QCOMPARE(neighbours(at, 1), (std::set<int>{2, 97}));
-        QCOMPARE(neighbours(at, n), (std::set<int>{n - 1}));
+        compareNoShortCut(f, labels(1, n));
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(pathTurns(f, n), lists.turns);
+        QCOMPARE(f.neighbours.at(1), (std::set<int>{2, 97}));
+        QCOMPARE(f.neighbours.at(n), (std::set<int>{n - 1}));
 
         // A tree: 106 neighbour pairs; its dead ends as designed.
-        int pairs = 0;
-        std::set<int> deadEnds;
-        for (const auto& [label, square] : at) {
-            const int degree = int(neighbours(at, label).size());
-            pairs += degree;
-            if (degree == 1) deadEnds.insert(label);
-        }
-        QCOMPARE(pairs / 2, 106);
-        QCOMPARE(deadEnds, lists.deadEnds);
+        QCOMPARE(neighbourPairs(f), 106);
+        QCOMPARE(setOf(cellsByNeighbourCount(f)[1]), lists.deadEnds);
 
         // The decoys fall into branches, each meeting the path at one cell, the
         // first cell of each beside it.
-        std::set<int> unseen = setOf(labels(n + 1, 107));
         std::map<int, std::set<int>> branches; // the path cell met -> the branch's cells
-        while (!unseen.empty()) {
-            std::set<int> branch, meets;
-            std::vector<int> todo{*unseen.begin()};
-            while (!todo.empty()) {
-                const int m = todo.back();
-                todo.pop_back();
-                if (!unseen.erase(m)) continue;
-                branch.insert(m);
-                for (int next : neighbours(at, m)) {
-                    if (next <= n)
-                        meets.insert(next);
-                    else
-                        todo.push_back(next);
-                }
-            }
+        for (const auto& [branch, meets] : decoyGroups(f, n)) {
             QCOMPARE(int(meets.size()), 1);
             branches[*meets.begin()] = branch;
         }
         std::map<int, std::set<int>> designed;
         for (const auto& [meets, cells] : lists.branches) {
             designed[meets] = setOf(cells);
-            QVERIFY(adjacent(at, meets, cells.front()));
+            QVERIFY(f.adjacent(meets, cells.front()));
         }
         QCOMPARE(branches, designed);
     }

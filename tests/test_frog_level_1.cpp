@@ -10,14 +10,7 @@
 using level::kBlank;
 using level::kPath;
 using level::LevelWindow;
-using testing::Game;
-using testing::join;
-using testing::labels;
-using testing::placeOf;
-using testing::TwipPoint;
-using testing::uncoveredPoint;
-
-Q_DECLARE_METATYPE(std::vector<int>)
+using namespace testing;
 
 class FrogLevel1Test : public QObject {
     Q_OBJECT
@@ -99,20 +92,15 @@ private slots:
             QCOMPARE(frog->stagno, stagno);
             QCOMPARE(frog->controlloviandolo, controlloviandolo);
         }
-        for (int n = 1; n <= 107; ++n) // the check paints nothing
-            QCOMPARE(frog->Label(n).backColor(),
-                     std::count(green.begin(), green.end(), n) ? kPath : kBlank);
+        compareColours(*frog, green); // the check paints nothing
     }
 
     void a_child_paints_the_path_and_reaches_the_pond() {
-        std::vector<TwipPoint> route = testing::cellCentres(*frog, 1, 43);
-        route.push_back(uncoveredPoint(frog->Image(1)));
-        game->dragCharacter(*frog, route);
+        game->dragOver(*frog, labels(1, 43), uncoveredPoint(frog->Image(1)));
         QCOMPARE(placeOf(*frog).top, 6240);
         QCOMPARE(placeOf(*frog).left, 8040);
         QVERIFY(frog->Image(2).visible());
-        for (int n = 1; n <= 107; ++n)
-            QCOMPARE(frog->Label(n).backColor(), n <= 43 ? kPath : kBlank);
+        compareColours(*frog, labels(1, 43));
         // Picked up in the pond and let go at once, it lands on the pond again.
         const TwipPoint here = uncoveredPoint(frog->Image(2));
         game->mouse.press(*frog, here);
@@ -124,7 +112,7 @@ private slots:
     // a_pointer_move_during_a_drag` shows what 43 pointer moves over the path
     // cost (hit-test, one drag-over, one cell's repaint each).
     void a_pointer_move_during_a_drag() {
-        const std::vector<TwipPoint> route = testing::cellCentres(*frog, 1, 43);
+        const std::vector<TwipPoint> route = cellCentres(*frog, 1, 43);
         game->mouse.press(*frog, uncoveredPoint(frog->Image(2)));
         QBENCHMARK {
             for (const TwipPoint& p : route) game->mouse.move(*frog, p);
@@ -236,9 +224,7 @@ private slots:
         QFETCH(float, partenza);
         game->mouse.click(frog->Label(70)); // a painted cell that no drop clears
         game->dropAt(*frog, uncoveredPoint(frog->Label(50)));
-        const TwipPoint at =
-            target.isEmpty() ? TwipPoint{11400, 8100} : uncoveredPoint(*frog->find(target));
-        game->dropAt(*frog, at);
+        game->dropAt(*frog, pointOf(*frog, target, {11400, 8100}));
         QCOMPARE(placeOf(*frog).top, top);
         QCOMPARE(placeOf(*frog).left, left);
         QVERIFY(frog->Image(2).visible());

@@ -15,41 +15,12 @@ using forms::Control;
 using level::kBlank;
 using level::kPath;
 using level::TwoPathLevelWindow;
-using testing::Game;
-using testing::join;
-using testing::labels;
-using testing::TwipPoint;
-using testing::uncoveredPoint;
+using namespace testing;
 
 namespace {
 
 std::vector<int> pathA() { return labels(1, 55); }
 std::vector<int> pathB() { return join(labels(56, 93), labels(39, 55)); }
-
-// Cells written as the rows below write them: "56-93 39-55 100".
-std::vector<int> cellsOf(const QString& text) {
-    std::vector<int> cells;
-    for (const QString& part : text.split(' ', Qt::SkipEmptyParts)) {
-        const QStringList ends = part.split('-');
-        cells = join(cells, labels(ends.first().toInt(), ends.last().toInt()));
-    }
-    return cells;
-}
-
-// Where the frog is, as a child would say it.
-QString placeOf(const TwoPathLevelWindow& w) {
-    const Control& frog = w.Image(2);
-    if (!frog.visible()) return QStringLiteral("hidden");
-    if (frog.top() == 600 && frog.left() == 360) return QStringLiteral("start");
-    if (frog.top() == 6240 && frog.left() == 8040) return QStringLiteral("pond");
-    for (int n = 1; n <= 107; ++n)
-        if (frog.top() == w.Label(n).top() && frog.left() == w.Label(n).left())
-            return w.Label(n).name();
-    return QStringLiteral("%1,%2").arg(frog.top()).arg(frog.left());
-}
-
-// A count of the window as a number, -1 while it holds no value.
-int held(const level::Count16& count) { return count ? int(*count) : -1; }
 
 int greenCount(const TwoPathLevelWindow& w) {
     int green = 0;
@@ -80,31 +51,6 @@ QString stateOf(const TwoPathLevelWindow& w) {
         .arg(letters);
 }
 
-// Cell neighbours re-derived from the field's grid.
-struct Field {
-    std::map<int, std::pair<int, int>> place; // label -> (column, row)
-    std::map<int, std::vector<int>> neighbours;
-    bool adjacent(int a, int b) const {
-        const auto& n = neighbours.at(a);
-        return std::find(n.begin(), n.end(), b) != n.end();
-    }
-};
-
-Field fieldOf(const level::LevelDesign& d) {
-    Field f;
-    const level::FieldGrid grid = level::parseField(d.field);
-    for (int r = 0; r < int(grid.rows.size()); ++r)
-        for (int c = 0; c < int(grid.rows[r].size()); ++c)
-            if (const int label = grid.rows[r][c]) f.place[label] = {c, grid.firstRow + r};
-    for (const auto& [label, at] : f.place) {
-        f.neighbours[label];
-        for (const auto& [dc, dr] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
-            if (const int n = grid.at(at.first + dc, at.second + dr))
-                f.neighbours[label].push_back(n);
-    }
-    return f;
-}
-
 // How far two rectangles overlap across and down (0 or less: they do not).
 std::pair<int, int> overlap(const forms::TwipRect& a, const forms::TwipRect& b) {
     return {std::min(a.left + a.width, b.left + b.width) - std::max(a.left, b.left),
@@ -119,11 +65,6 @@ class FrogLevel10Test : public QObject {
     std::unique_ptr<Game> game;
     TwoPathLevelWindow* w = nullptr;
 
-    TwoPathLevelWindow& form10() {
-        auto* two = dynamic_cast<TwoPathLevelWindow*>(&game->level(10));
-        if (!two) qFatal("Form10 is not a two-path window");
-        return *two;
-    }
     TwipPoint at(const Control& c) const { return uncoveredPoint(c); }
     TwipPoint pond() const { return at(w->Image(1)); }
 
@@ -131,15 +72,12 @@ class FrogLevel10Test : public QObject {
     // lets it go on the pond, or on `end` when it is given.
     void walk(const std::vector<int>& cells, std::optional<TwipPoint> end = std::nullopt,
               Qt::MouseButton button = Qt::LeftButton) {
-        std::vector<TwipPoint> route = testing::cellCentres(*w, cells);
-        route.push_back(end.value_or(pond()));
-        game->dragCharacter(*w, route, button);
+        game->dragOver(*w, cells, end.value_or(pond()), button);
     }
 
     // One thing a child does on the window, by name.
     void act(const QString& step) {
-        if (step == "A") return game->mouse.click(*w, at(w->Label(124)));
-        if (step == "B") return game->mouse.click(*w, at(w->Label(125)));
+        if (step == "A" || step == "B") return game->choosePath(*w, step);
         if (step == "clear") return game->mouse.click(*w, at(w->Label(112)));
         if (step == "cell") return game->mouse.click(*w, at(w->Label(30)));
         if (step == "walkA") return walk(pathA());
@@ -166,7 +104,7 @@ class FrogLevel10Test : public QObject {
 private slots:
     void init() {
         game = std::make_unique<Game>();
-        w = &form10();
+        w = &game->twoPathLevel(10);
         w->show();
     }
     void cleanup() {
@@ -207,7 +145,7 @@ private slots:
         QVERIFY(w->Label(125).font().bold);
         QCOMPARE(w->Label(125).mouseIcon(), &assets::picture(assets::Art::PointingHand));
         QCOMPARE(stateOf(*w), QStringLiteral("waiting"));
-        QCOMPARE(placeOf(*w), QStringLiteral("start"));
+        QCOMPARE(spotOf(*w), QStringLiteral("start"));
         QCOMPARE(w->sceltaviandolo, 0.0f);
     }
 
@@ -275,7 +213,7 @@ private slots:
         if (!event.isEmpty()) act(event);
         QCOMPARE(stateOf(*w), state);
         QCOMPARE(w->sceltaviandolo, scelta);
-        QCOMPARE(placeOf(*w), frog);
+        QCOMPARE(spotOf(*w), frog);
         QCOMPARE(greenCount(*w), green);
     }
 
@@ -300,17 +238,8 @@ private slots:
     void a_child_walks_each_path_into_the_pond() {
         QFETCH(QString, choice);
         act(choice);
-        const std::vector<int> path = choice == "A" ? pathA() : pathB();
-        std::vector<TwipPoint> route = testing::cellCentres(*w, path);
-        route.push_back(pond());
-        game->mouse.press(*w, at(w->Image(2)));
-        QVERIFY(!w->Image(2).visible());
-        for (std::size_t i = 0; i < route.size(); ++i) {
-            game->mouse.move(*w, route[i]);
-            if (i < path.size()) QCOMPARE(w->Label(path[i]).backColor(), kPath);
-        }
-        game->mouse.release(*w, route.back());
-        QCOMPARE(placeOf(*w), QStringLiteral("pond"));
+        game->paintAlong(*w, choice == "A" ? pathA() : pathB(), pond());
+        QCOMPARE(spotOf(*w), QStringLiteral("pond"));
         QCOMPARE(greenCount(*w), 55);
         QCOMPARE(stateOf(*w), QStringLiteral("completed"));
         QCOMPARE(w->partenza, 0.0f);
@@ -354,7 +283,7 @@ private slots:
         if (!choice.isEmpty()) act(choice);
         const std::vector<int> cells = cellsOf(painted);
         walk(cells);
-        QCOMPARE(placeOf(*w), frog);
+        QCOMPARE(spotOf(*w), frog);
         const bool chosen = !choice.isEmpty();
         QCOMPARE(w->Label(124).enabled(), handedBack || !chosen);
         QCOMPARE(w->Label(125).enabled(), handedBack || !chosen);
@@ -362,9 +291,7 @@ private slots:
             QCOMPARE(w->Label(1).caption() + w->Label(56).caption(), QStringLiteral("AB"));
         QCOMPARE(w->partenza, handedBack ? 0.0f : 1.0f);
         QCOMPARE(w->sceltaviandolo, choice == "A" ? 1.0f : choice == "B" ? 2.0f : 0.0f);
-        for (int n = 1; n <= 107; ++n) // the check paints nothing
-            QCOMPARE(w->Label(n).backColor(),
-                     std::count(cells.begin(), cells.end(), n) ? kPath : kBlank);
+        compareColours(*w, cells); // the check paints nothing
     }
 
     // stagno, controllo, controllo1 and controllo2 hold 16-bit whole numbers,
@@ -375,7 +302,7 @@ private slots:
             QCOMPARE(held(*count), -1);
         act("B");
         walk(join(pathB(), {100}));
-        QCOMPARE(placeOf(*w), QStringLiteral("Label55"));
+        QCOMPARE(spotOf(*w), QStringLiteral("Label55"));
         QCOMPARE(held(w->stagno), 56);
         QCOMPARE(held(w->controllo), 0); // the pick-up's 0; path B leaves it
         QCOMPARE(held(w->controllo1), 38);
@@ -387,7 +314,7 @@ private slots:
         act("clear"); // the check failed: the choice is handed back by clearing
         act("A");
         walk(pathA());
-        QCOMPARE(placeOf(*w), QStringLiteral("pond"));
+        QCOMPARE(spotOf(*w), QStringLiteral("pond"));
         QCOMPARE(held(w->stagno), 55);
         QCOMPARE(held(w->controllo), 55);
         QCOMPARE(held(w->controllo1), 0); // the pick-up reset it
@@ -433,7 +360,7 @@ private slots:
         QVERIFY(!w->controlAt(open.x, open.y));
         const TwipPoint end = target == "window" ? open : at(*w->find(target));
         walk(cellsOf(painted), end, button == 2 ? Qt::RightButton : Qt::LeftButton);
-        QCOMPARE(placeOf(*w), frog);
+        QCOMPARE(spotOf(*w), frog);
         QCOMPARE(w->partenza, partenza);
         QCOMPARE(stateOf(*w), state);
         if (frog.startsWith("Label")) QCOMPARE(w->labella, float(frog.mid(5).toInt() - 1));
@@ -467,12 +394,12 @@ private slots:
         const level::LevelDesign& d = *levels::design(10);
         QVERIFY(d.twoPaths);
         const level::TwoPaths& two = *d.twoPaths;
-        const Field f = fieldOf(d);
-        QCOMPARE(int(f.place.size()), 107);
-        QCOMPARE(f.place.begin()->first, 1);
-        QCOMPARE(f.place.rbegin()->first, 107);
+        const FieldMap f = fieldOfGrid(d);
+        QCOMPARE(int(f.squares.size()), 107);
+        QCOMPARE(f.squares.begin()->first, 1);
+        QCOMPARE(f.squares.rbegin()->first, 107);
 
-        // The data names path B as the Part's cells, and path A as 1..55.
+        // The data names path B's own cells and shared stretch, and path A as 1..55.
         QCOMPARE(d.pathLength, 55);
         QCOMPARE(labels(two.ownFirst, two.ownFirst + two.ownCount - 1), labels(56, 93));
         QCOMPARE(labels(two.sharedFirst, two.sharedFirst + two.sharedCount - 1), labels(39, 55));
@@ -480,12 +407,7 @@ private slots:
 
         // Each path runs cell to neighbouring cell, and touches itself nowhere
         // else: no short cut.
-        for (const std::vector<int>& path : {pathA(), pathB()})
-            for (std::size_t i = 0; i < path.size(); ++i)
-                for (std::size_t j = i + 1; j < path.size(); ++j)
-                    QVERIFY2(
-                        f.adjacent(path[i], path[j]) == (j == i + 1),
-                        qPrintable(QStringLiteral("Label%1, Label%2").arg(path[i]).arg(path[j])));
+        for (const std::vector<int>& path : {pathA(), pathB()}) compareNoShortCut(f, path);
         // Path A and path B's own cells meet only at the junction.
         for (int a = 1; a <= 38; ++a)
             for (int b = 56; b <= 93; ++b) QVERIFY(!f.adjacent(a, b));
@@ -496,8 +418,7 @@ private slots:
         QVERIFY(f.adjacent(93, 39));
 
         // Forks, ends: the decoy branch leaves path A at Label4.
-        std::map<int, std::vector<int>> byCount;
-        for (const auto& [label, n] : f.neighbours) byCount[int(n.size())].push_back(label);
+        std::map<int, std::vector<int>> byCount = cellsByNeighbourCount(f);
         QCOMPARE(byCount[0], std::vector<int>{});
         QCOMPARE(byCount[1], (std::vector<int>{1, 55, 56, 107}));
         QCOMPARE(byCount[3], (std::vector<int>{4, 39}));

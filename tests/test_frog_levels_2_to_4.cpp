@@ -7,31 +7,13 @@
 #include "game.h"
 
 #include <QtTest>
-#include <algorithm>
 
 using level::kBlank;
 using level::kPath;
 using level::LevelWindow;
-using testing::Game;
-using testing::labels;
-using testing::Place;
-using testing::placeOf;
-using testing::TwipPoint;
-using testing::uncoveredPoint;
+using namespace testing;
 
 namespace {
-
-std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-std::vector<int> without(std::vector<int> v, const std::vector<int>& gone) {
-    v.erase(std::remove_if(v.begin(), v.end(),
-                           [&](int n) { return std::count(gone.begin(), gone.end(), n) > 0; }),
-            v.end());
-    return v;
-}
 
 constexpr Place kHome{600, 360};
 constexpr Place kInThePond{6240, 8040};
@@ -41,17 +23,10 @@ int pathLength(int level) { return level == 2 ? 41 : level == 3 ? 45 : 59; }
 
 } // namespace
 
-Q_DECLARE_METATYPE(std::vector<int>)
-Q_DECLARE_METATYPE(Place)
-Q_DECLARE_METATYPE(TwipPoint)
-
-class FrogLevels2To4Test : public QObject {
+class FrogLevels2To4Test : public GameTest {
     Q_OBJECT
 
 private slots:
-    void init() { game = std::make_unique<Game>(); }
-    void cleanup() { game.reset(); }
-
     void the_check_data() {
         QTest::addColumn<int>("level");
         QTest::addColumn<std::vector<int>>("green");
@@ -103,15 +78,8 @@ private slots:
         QFETCH(float, stagno);
         QFETCH(float, controlloviandolo);
         LevelWindow& w = game->open(level);
-        game->clickCells(w, green);
-        game->dropAt(w, uncoveredPoint(w.Image(1)));
-        QCOMPARE(placeOf(w), place);
-        QVERIFY(w.Image(2).visible());
-        QCOMPARE(w.stagno, stagno);
-        QCOMPARE(w.controlloviandolo, controlloviandolo);
-        for (int n = 1; n <= 107; ++n) // the check paints nothing
-            QCOMPARE(w.Label(n).backColor(),
-                     std::count(green.begin(), green.end(), n) ? kPath : kBlank);
+        game->compareCheck(w, green, uncoveredPoint(w.Image(1)), place, stagno, controlloviandolo);
+        compareColours(w, green); // the check paints nothing
     }
 
     void a_child_paints_the_path_into_the_pond_data() {
@@ -121,13 +89,11 @@ private slots:
     void a_child_paints_the_path_into_the_pond() {
         QFETCH(int, level);
         LevelWindow& w = game->open(level);
-        const int n = pathLength(level);
-        std::vector<TwipPoint> route = testing::cellCentres(w, 1, n);
-        route.push_back(uncoveredPoint(w.Image(1)));
-        game->dragCharacter(w, route);
+        const std::vector<int> path = labels(1, pathLength(level));
+        game->dragOver(w, path, uncoveredPoint(w.Image(1)));
         QCOMPARE(placeOf(w), kInThePond);
         QVERIFY(w.Image(2).visible());
-        for (int k = 1; k <= 107; ++k) QCOMPARE(w.Label(k).backColor(), k <= n ? kPath : kBlank);
+        compareColours(w, path);
     }
 
     void the_clear_and_menu_buttons_stand_where_the_level_puts_them_data() {
@@ -150,10 +116,7 @@ private slots:
         LevelWindow& w = game->open(level);
         QVERIFY(w.caption().contains(caption));
         QVERIFY(!w.Image(3).visible());
-        game->clickCells(w, {1, 50, 107});
-        game->dropAt(w, uncoveredPoint(w.Label(50)));
-        game->mouse.click(w, clear);
-        for (int n : {1, 50, 107}) QCOMPARE(w.Label(n).backColor(), kBlank);
+        game->compareClearAfterAPlay(w, clear);
         QCOMPARE(placeOf(w), kHome);
         QCOMPARE(w.partenza, 0.f);
         game->mouse.click(w, menu);
@@ -179,8 +142,7 @@ private slots:
         QFETCH(int, to);
         LevelWindow& w = game->open(from);
         QCOMPARE(w.Label(button).caption(), QString::number(to));
-        game->mouse.click(w.Label(button));
-        QCOMPARE(game->loadedWindows(), QStringList{level::windowName(to)});
+        game->clickLevelButton(w, button, to);
         QVERIFY(!w.loaded());
     }
 
@@ -213,15 +175,7 @@ private slots:
         QFETCH(int, level);
         QFETCH(int, cell);
         QFETCH(bool, repainted);
-        LevelWindow& w = game->open(level);
-        game->dropAt(w, uncoveredPoint(w.Label(cell)), Qt::RightButton);
-        QCOMPARE(w.labella, float(cell - 1));
-        game->clickCells(w, {cell}); // green again after the erasing drag, beside the frog
-        QCOMPARE(w.Label(cell).backColor(), kPath);
-        game->mouse.press(w, uncoveredPoint(w.Image(2)), Qt::RightButton);
-        QCOMPARE(w.partenza, 2.f);
-        QCOMPARE(w.Label(cell).backColor(), repainted ? kBlank : kPath);
-        game->mouse.release(w, {6000, 300}, Qt::RightButton);
+        game->comparePickUpRepaint(game->open(level), cell, repainted);
     }
 
     // The window carries no arrival check of its own on Label45: a drop there
@@ -233,20 +187,8 @@ private slots:
     }
     void a_drop_on_label45_in_frog_level_4_is_a_plain_cell_drop() {
         QFETCH(int, button);
-        LevelWindow& w = game->open(4);
-        game->clickCells(w, labels(1, 45));
-        game->dropAt(w, uncoveredPoint(w.Label(45)), Qt::MouseButton(button));
-        QCOMPARE(placeOf(w), (Place{3600, 6480}));
-        QVERIFY(w.Image(2).visible());
-        QCOMPARE(w.labella, 44.f);
-        QCOMPARE(w.stagno, 0.f);
-        QCOMPARE(w.controllo, 0.f);
-        QVERIFY(w.printedLines().isEmpty());
-        for (int n = 1; n <= 44; ++n) QCOMPARE(w.Label(n).backColor(), kPath);
+        game->compareLabel45Drop(game->open(4), Qt::MouseButton(button), Place{3600, 6480});
     }
-
-private:
-    std::unique_ptr<Game> game;
 };
 
 QTEST_MAIN(FrogLevels2To4Test)

@@ -9,31 +9,13 @@
 #include "levels/levels.h"
 
 #include <QtTest>
-#include <algorithm>
 
 using level::kBlank;
 using level::kPath;
 using level::LevelWindow;
-using testing::Game;
-using testing::labels;
-using testing::Place;
-using testing::placeOf;
-using testing::TwipPoint;
-using testing::uncoveredPoint;
+using namespace testing;
 
 namespace {
-
-std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-std::vector<int> without(std::vector<int> v, const std::vector<int>& gone) {
-    v.erase(std::remove_if(v.begin(), v.end(),
-                           [&](int n) { return std::count(gone.begin(), gone.end(), n) > 0; }),
-            v.end());
-    return v;
-}
 
 constexpr int kPathLength = 61;
 constexpr Place kHome{600, 360};
@@ -47,16 +29,10 @@ const std::vector<int> kBranchFrom39{89, 65, 80, 78, 77, 76, 75, 74, 94, 95, 100
 
 } // namespace
 
-Q_DECLARE_METATYPE(std::vector<int>)
-Q_DECLARE_METATYPE(Place)
-
-class FrogLevels5To7Test : public QObject {
+class FrogLevels5To7Test : public GameTest {
     Q_OBJECT
 
 private slots:
-    void init() { game = std::make_unique<Game>(); }
-    void cleanup() { game.reset(); }
-
     void the_check_data() {
         QTest::addColumn<int>("level");
         QTest::addColumn<std::vector<int>>("green");
@@ -99,15 +75,8 @@ private slots:
         QFETCH(float, stagno);
         QFETCH(float, controlloviandolo);
         LevelWindow& w = game->open(level);
-        game->clickCells(w, green);
-        game->dropAt(w, uncoveredPoint(w.Image(1)));
-        QCOMPARE(placeOf(w), place);
-        QVERIFY(w.Image(2).visible());
-        QCOMPARE(w.stagno, stagno);
-        QCOMPARE(w.controlloviandolo, controlloviandolo);
-        for (int n = 1; n <= 107; ++n) // the check paints nothing
-            QCOMPARE(w.Label(n).backColor(),
-                     std::count(green.begin(), green.end(), n) ? kPath : kBlank);
+        game->compareCheck(w, green, uncoveredPoint(w.Image(1)), place, stagno, controlloviandolo);
+        compareColours(w, green); // the check paints nothing
     }
 
     void a_child_paints_the_path_into_the_pond_data() {
@@ -117,13 +86,10 @@ private slots:
     void a_child_paints_the_path_into_the_pond() {
         QFETCH(int, level);
         LevelWindow& w = game->open(level);
-        std::vector<TwipPoint> route = testing::cellCentres(w, 1, kPathLength);
-        route.push_back(uncoveredPoint(w.Image(1)));
-        game->dragCharacter(w, route);
+        game->dragOver(w, labels(1, kPathLength), uncoveredPoint(w.Image(1)));
         QCOMPARE(placeOf(w), kInThePond);
         QVERIFY(w.Image(2).visible());
-        for (int k = 1; k <= 107; ++k)
-            QCOMPARE(w.Label(k).backColor(), k <= kPathLength ? kPath : kBlank);
+        compareColours(w, labels(1, kPathLength));
     }
 
     void the_clear_and_menu_buttons_stand_where_the_level_puts_them_data() {
@@ -145,10 +111,7 @@ private slots:
         QCOMPARE(w.Label(112).borderStyle(), 1);
         game->mouse.move(w, {clear.x, 3540}); // the background just below it
         QCOMPARE(w.Label(112).borderStyle(), 0);
-        game->clickCells(w, {1, 50, 107});
-        game->dropAt(w, uncoveredPoint(w.Label(50)));
-        game->mouse.click(w, clear);
-        for (int n : {1, 50, 107}) QCOMPARE(w.Label(n).backColor(), kBlank);
+        game->compareClearAfterAPlay(w, clear);
         QCOMPARE(placeOf(w), kHome);
         QCOMPARE(w.partenza, 0.f);
         game->mouse.click(w, menu);
@@ -178,8 +141,7 @@ private slots:
         if (!levels::design(to)) QSKIP("that frog level is not in the game yet");
         LevelWindow& w = game->open(from);
         QCOMPARE(w.Label(button).caption(), QString::number(to));
-        game->mouse.click(w.Label(button));
-        QCOMPARE(game->loadedWindows(), QStringList{level::windowName(to)});
+        game->clickLevelButton(w, button, to);
         QVERIFY(!w.loaded());
     }
 
@@ -238,15 +200,7 @@ private slots:
         QFETCH(int, level);
         QFETCH(int, cell);
         QFETCH(bool, repainted);
-        LevelWindow& w = game->open(level);
-        game->dropAt(w, uncoveredPoint(w.Label(cell)), Qt::RightButton);
-        QCOMPARE(w.labella, float(cell - 1));
-        game->clickCells(w, {cell}); // green again after the erasing drag
-        QCOMPARE(w.Label(cell).backColor(), kPath);
-        game->mouse.press(w, uncoveredPoint(w.Image(2)), Qt::RightButton);
-        QCOMPARE(w.partenza, 2.f);
-        QCOMPARE(w.Label(cell).backColor(), repainted ? kBlank : kPath);
-        game->mouse.release(w, {6000, 300}, Qt::RightButton);
+        game->comparePickUpRepaint(game->open(level), cell, repainted);
     }
 
     // Label45 lies in the middle of these paths. A drop there is a cell drop
@@ -270,20 +224,9 @@ private slots:
         QFETCH(int, button);
         QFETCH(Place, label45);
         LevelWindow& w = game->open(level);
-        game->clickCells(w, labels(1, 45)); // the path green up to Label45, nothing else
-        game->dropAt(w, uncoveredPoint(w.Label(45)), Qt::MouseButton(button));
-        QCOMPARE(placeOf(w), label45);
-        QVERIFY(w.Image(2).visible());
-        QCOMPARE(w.labella, 44.f);
-        QCOMPARE(w.stagno, 0.f);
-        QCOMPARE(w.controllo, 0.f);
-        QVERIFY(w.printedLines().isEmpty());
-        for (int n = 1; n <= 44; ++n) QCOMPARE(w.Label(n).backColor(), kPath);
+        game->compareLabel45Drop(w, Qt::MouseButton(button), label45);
         QCOMPARE(w.Label(45).backColor(), button == Qt::LeftButton ? kPath : kBlank);
     }
-
-private:
-    std::unique_ptr<Game> game;
 };
 
 QTEST_MAIN(FrogLevels5To7Test)

@@ -12,72 +12,26 @@
 #include "levels/levels.h"
 
 #include <QtTest>
-#include <algorithm>
 
-using forms::Control;
 using level::kBlank;
 using level::kPath;
 using level::LevelWindow;
 using level::TwoPathLevelWindow;
-using testing::Game;
-using testing::join;
-using testing::labels;
-using testing::TwipPoint;
-using testing::uncoveredPoint;
+using namespace testing;
 
-namespace {
-
-// Cells written as the rows below write them: "56-97 39-55 100".
-std::vector<int> cellsOf(const QString& text) {
-    std::vector<int> cells;
-    for (const QString& part : text.split(' ', Qt::SkipEmptyParts)) {
-        const QStringList ends = part.split('-');
-        cells = join(cells, labels(ends.first().toInt(), ends.last().toInt()));
-    }
-    return cells;
-}
-
-// Where the frog is, as a child would say it.
-QString spotOf(const LevelWindow& w) {
-    const Control& frog = w.Image(2);
-    if (!frog.visible()) return QStringLiteral("hidden");
-    if (frog.top() == 600 && frog.left() == 360) return QStringLiteral("start");
-    if (frog.top() == 6240 && frog.left() == 8040) return QStringLiteral("pond");
-    for (int n = 1; n <= 107; ++n)
-        if (frog.top() == w.Label(n).top() && frog.left() == w.Label(n).left())
-            return w.Label(n).name();
-    return QStringLiteral("%1,%2").arg(frog.top()).arg(frog.left());
-}
-
-// A count of the two-path window as a number, -1 while it holds no value.
-int held(const level::Count16& count) { return count ? int(*count) : -1; }
-
-} // namespace
-
-class FrogLevels8911Test : public QObject {
+class FrogLevels8911Test : public GameTest {
     Q_OBJECT
 
-    std::unique_ptr<Game> game;
-
-    TwoPathLevelWindow& form11() {
-        auto* two = dynamic_cast<TwoPathLevelWindow*>(&game->level(11));
-        if (!two) qFatal("Form11 is not a two-path window");
-        return *two;
-    }
+    TwoPathLevelWindow& form11() { return game->twoPathLevel(11); }
     static TwipPoint pond(const LevelWindow& w) { return uncoveredPoint(w.Image(1)); }
     // Opens level k; in frog level 11 the child then chooses `choice` ("A" or "B").
     LevelWindow& play(int k, const QString& choice = QString()) {
         LevelWindow& w = game->open(k);
-        if (!dynamic_cast<TwoPathLevelWindow*>(&w)) return w;
-        if (choice == "A") game->mouse.click(w, uncoveredPoint(w.Label(124)));
-        if (choice == "B") game->mouse.click(w, uncoveredPoint(w.Label(125)));
+        if (dynamic_cast<TwoPathLevelWindow*>(&w)) game->choosePath(w, choice);
         return w;
     }
 
 private slots:
-    void init() { game = std::make_unique<Game>(); }
-    void cleanup() { game.reset(); }
-
     // --- frog levels 8 and 9: the path check -----------------------------------
 
     void the_check_data() {
@@ -125,9 +79,7 @@ private slots:
         QCOMPARE(w.controllo, controllo);
         QCOMPARE(w.controlloviandolo, controlloviandolo);
         QCOMPARE(w.verifica, verifica);
-        for (int n = 1; n <= 107; ++n) // the check paints nothing
-            QCOMPARE(w.Label(n).backColor(),
-                     std::count(cells.begin(), cells.end(), n) ? kPath : kBlank);
+        compareColours(w, cells); // the check paints nothing
     }
 
     // --- every path, painted with the mouse into the pond ----------------------
@@ -151,19 +103,9 @@ private slots:
         QFETCH(QString, path);
         LevelWindow& w = play(level, choice);
         const std::vector<int> cells = cellsOf(path);
-        std::vector<TwipPoint> route = testing::cellCentres(w, cells);
-        route.push_back(pond(w));
-        game->mouse.press(w, uncoveredPoint(w.Image(2)));
-        QVERIFY(!w.Image(2).visible());
-        for (std::size_t i = 0; i < route.size(); ++i) {
-            game->mouse.move(w, route[i]);
-            if (i < cells.size()) QCOMPARE(w.Label(cells[i]).backColor(), kPath);
-        }
-        game->mouse.release(w, route.back());
+        game->paintAlong(w, cells, pond(w));
         QCOMPARE(spotOf(w), QStringLiteral("pond"));
-        for (int n = 1; n <= 107; ++n)
-            QCOMPARE(w.Label(n).backColor(),
-                     std::count(cells.begin(), cells.end(), n) ? kPath : kBlank);
+        compareColours(w, cells);
         QVERIFY(w.printedLines().isEmpty());
     }
 
@@ -174,24 +116,25 @@ private slots:
         QTest::addColumn<QString>("green");
         QTest::addColumn<QString>("frog");
         QTest::addColumn<bool>("handedBack");
+        QTest::addColumn<int>("walked"); // steps of the walk over the shared stretch
         // clang-format off
-        QTest::newRow("A: exactly path A")               << "A" << "1-55"              << "pond"    << true;
-        QTest::newRow("A: path A and a decoy")           << "A" << "1-55 98"           << "Label55" << false;
-        QTest::newRow("A: gap at Label45")               << "A" << "1-44 46-55"        << "Label45" << false;
-        QTest::newRow("A: path B painted")               << "A" << "56-97 39-55"       << "Label1"  << false;
-        QTest::newRow("A: both paths")                   << "A" << "1-97"              << "Label55" << false;
-        QTest::newRow("A: nothing")                      << "A" << ""                  << "start"   << false;
-        QTest::newRow("B: exactly path B")               << "B" << "56-97 39-55"       << "pond"    << true;
-        QTest::newRow("B: path B and a decoy")           << "B" << "56-97 39-55 100"   << "Label55" << false;
-        QTest::newRow("B: both paths")                   << "B" << "1-97"              << "Label55" << false;
-        QTest::newRow("B: own cells and 39 to 46")       << "B" << "56-97 39-46"       << "Label47" << false;
-        QTest::newRow("B: own cells only")               << "B" << "56-97"             << "Label97" << false;
-        QTest::newRow("B: own cells and 17 others")      << "B" << "56-97 98-107 1-7"  << "Label39" << false;
-        QTest::newRow("B: Label56 blank")                << "B" << "57-97 39-55"       << "Label56" << false;
-        QTest::newRow("B: Label60 blank")                << "B" << "56-59 61-97 39-55" << "Label60" << false;
-        QTest::newRow("B: path A painted")               << "B" << "1-55"              << "Label56" << false;
-        QTest::newRow("B: nothing")                      << "B" << ""                  << "start"   << false;
-        QTest::newRow("no choice yet: the frog is lost") << ""  << ""                  << "hidden"  << false;
+        QTest::newRow("A: exactly path A")               << "A" << "1-55"              << "pond"    << true << 0;
+        QTest::newRow("A: path A and a decoy")           << "A" << "1-55 98"           << "Label55" << false << 0;
+        QTest::newRow("A: gap at Label45")               << "A" << "1-44 46-55"        << "Label45" << false << 0;
+        QTest::newRow("A: path B painted")               << "A" << "56-97 39-55"       << "Label1"  << false << 0;
+        QTest::newRow("A: both paths")                   << "A" << "1-97"              << "Label55" << false << 0;
+        QTest::newRow("A: nothing")                      << "A" << ""                  << "start"   << false << 0;
+        QTest::newRow("B: exactly path B")               << "B" << "56-97 39-55"       << "pond"    << true << 0;
+        QTest::newRow("B: path B and a decoy")           << "B" << "56-97 39-55 100"   << "Label55" << false << 0;
+        QTest::newRow("B: both paths")                   << "B" << "1-97"              << "Label55" << false << 0;
+        QTest::newRow("B: own cells and 39 to 46")       << "B" << "56-97 39-46"       << "Label47" << false << 9;
+        QTest::newRow("B: own cells only")               << "B" << "56-97"             << "Label97" << false << 1;
+        QTest::newRow("B: own cells and 17 others")      << "B" << "56-97 98-107 1-7"  << "Label39" << false << 1;
+        QTest::newRow("B: Label56 blank")                << "B" << "57-97 39-55"       << "Label56" << false << 0;
+        QTest::newRow("B: Label60 blank")                << "B" << "56-59 61-97 39-55" << "Label60" << false << 0;
+        QTest::newRow("B: path A painted")               << "B" << "1-55"              << "Label56" << false << 0;
+        QTest::newRow("B: nothing")                      << "B" << ""                  << "start"   << false << 0;
+        QTest::newRow("no choice yet: the frog is lost") << ""  << ""                  << "hidden"  << false << 0;
         // clang-format on
     }
     void the_check_of_the_chosen_path() {
@@ -199,6 +142,7 @@ private slots:
         QFETCH(QString, green);
         QFETCH(QString, frog);
         QFETCH(bool, handedBack);
+        QFETCH(int, walked);
         TwoPathLevelWindow& w = form11();
         play(11, choice);
         const std::vector<int> cells = cellsOf(green);
@@ -219,11 +163,12 @@ private slots:
         const int all = int(cells.size());
         QCOMPARE(held(w.stagno), choice == "A" ? all : 0);
         QCOMPARE(w.stagno1, choice == "B" ? float(all) : 0.f);
-        // The walk over the shared stretch writes nothing on the window.
-        QVERIFY(w.printedLines().isEmpty());
-        for (int n = 1; n <= 107; ++n)
-            QCOMPARE(w.Label(n).backColor(),
-                     std::count(cells.begin(), cells.end(), n) ? kPath : kBlank);
+        // Each step of the walk over the shared stretch writes its number on
+        // the window; nothing else does.
+        QStringList lines;
+        for (int k = 1; k <= walked; ++k) lines << QStringLiteral(" %1 verifica1").arg(k);
+        QCOMPARE(w.printedLines(), lines);
+        compareColours(w, cells);
     }
 
     void the_walk_over_the_shared_stretch_counts_from_the_junction() {
@@ -324,20 +269,21 @@ private slots:
     // --- cells where a path might seem to end ----------------------------------
 
     // Frog level 8's path ends on Label75, over the pond: painting, a drop there
-    // with exactly the path green goes on into the pond. Nothing is written on
-    // the window.
+    // writes the field's counts on the window and, with exactly the path green,
+    // goes on into the pond.
     void the_last_cell_of_frog_level_8_finishes_its_path_data() {
         QTest::addColumn<QString>("clicked");
         QTest::addColumn<int>("button");
         QTest::addColumn<QString>("frog");
         QTest::addColumn<float>("stagno");
         QTest::addColumn<float>("controllo");
+        QTest::addColumn<QStringList>("printed");
         // clang-format off
-        QTest::newRow("exactly the path")        << "1-74"          << 1 << "pond"    << 75.f << 75.f;
-        QTest::newRow("the path and 5 decoys")   << "1-74 76-80"    << 1 << "Label75" << 80.f << 0.f;
-        QTest::newRow("75 green, Label40 blank") << "1-39 41-74 76" << 1 << "Label75" << 75.f << 74.f;
-        QTest::newRow("half the path")           << "1-37"          << 1 << "Label75" << 38.f << 0.f;
-        QTest::newRow("erasing")                 << "1-75"          << 2 << "Label75" << 0.f  << 0.f;
+        QTest::newRow("exactly the path")        << "1-74"          << 1 << "pond"    << 75.f << 75.f << QStringList{" 75 STAGNO", " 75 CONTROLLO"};
+        QTest::newRow("the path and 5 decoys")   << "1-74 76-80"    << 1 << "Label75" << 80.f << 0.f  << QStringList{" 80 STAGNO"};
+        QTest::newRow("75 green, Label40 blank") << "1-39 41-74 76" << 1 << "Label75" << 75.f << 74.f << QStringList{" 75 STAGNO", " 74 CONTROLLO"};
+        QTest::newRow("half the path")           << "1-37"          << 1 << "Label75" << 38.f << 0.f  << QStringList{" 38 STAGNO"};
+        QTest::newRow("erasing")                 << "1-75"          << 2 << "Label75" << 0.f  << 0.f  << QStringList{};
         // clang-format on
     }
     void the_last_cell_of_frog_level_8_finishes_its_path() {
@@ -346,6 +292,7 @@ private slots:
         QFETCH(QString, frog);
         QFETCH(float, stagno);
         QFETCH(float, controllo);
+        QFETCH(QStringList, printed);
         LevelWindow& w = game->open(8);
         game->clickCells(w, cellsOf(clicked));
         game->dropAt(w, uncoveredPoint(w.Label(75)),
@@ -356,7 +303,7 @@ private slots:
         QCOMPARE(w.stagno, stagno);
         QCOMPARE(w.controllo, controllo);
         QCOMPARE(w.Label(75).backColor(), button == 2 ? kBlank : kPath);
-        QVERIFY(w.printedLines().isEmpty());
+        QCOMPARE(w.printedLines(), printed);
     }
 
     // Label45 lies in the middle of these paths (and Label75 is no last cell
@@ -442,10 +389,7 @@ private slots:
         LevelWindow& w = play(level, "A");
         QVERIFY(w.caption().startsWith(caption));
         QVERIFY(!w.Image(3).visible());
-        game->clickCells(w, {1, 50, 107});
-        game->dropAt(w, uncoveredPoint(w.Label(50)));
-        game->mouse.click(w, clear);
-        for (int n : {1, 50, 107}) QCOMPARE(w.Label(n).backColor(), kBlank);
+        game->compareClearAfterAPlay(w, clear);
         QCOMPARE(spotOf(w), QStringLiteral("start"));
         QCOMPARE(w.partenza, 0.f);
         game->mouse.click(w, menu);
@@ -510,14 +454,7 @@ private slots:
         QFETCH(int, cell);
         QFETCH(bool, repainted);
         LevelWindow& w = play(level, "A");
-        game->dropAt(w, uncoveredPoint(w.Label(cell)), Qt::RightButton);
-        QCOMPARE(w.labella, float(cell - 1));
-        game->clickCells(w, {cell}); // green again after the erasing drag
-        QCOMPARE(w.Label(cell).backColor(), kPath);
-        game->mouse.press(w, uncoveredPoint(w.Image(2)), Qt::RightButton);
-        QCOMPARE(w.partenza, 2.f);
-        QCOMPARE(w.Label(cell).backColor(), repainted ? kBlank : kPath);
-        game->mouse.release(w, {6000, 300}, Qt::RightButton);
+        game->comparePickUpRepaint(w, cell, repainted);
         QCOMPARE(spotOf(w), QStringLiteral("start"));
     }
 };

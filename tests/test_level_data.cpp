@@ -4,6 +4,7 @@
 // it builds. A new level adds its lists under level_lists/.
 
 #include "app/windows.h"
+#include "field.h"
 #include "level/level_design.h"
 #include "level/level_window.h"
 #include "level_lists.h"
@@ -16,6 +17,13 @@
 
 using level::FieldGrid;
 using level::LevelDesign;
+using testing::cellsByNeighbourCount;
+using testing::compareChain;
+using testing::compareNoShortCut;
+using testing::FieldMap;
+using testing::fieldOfGrid;
+using testing::labels;
+using testing::sorted;
 
 namespace {
 
@@ -47,36 +55,6 @@ forms::TwipRect goalRect(const LevelDesign& d) {
     return d.fruits[3].rect;
 }
 
-// The field as places: label -> (column, row), and its edge neighbours.
-struct Field {
-    std::map<int, std::pair<int, int>> place;
-    std::map<int, std::vector<int>> neighbours;
-};
-
-Field fieldOf(const LevelDesign& d) {
-    Field f;
-    const FieldGrid grid = level::parseField(d.field);
-    for (int r = 0; r < int(grid.rows.size()); ++r)
-        for (int c = 0; c < int(grid.rows[r].size()); ++c)
-            if (const int label = grid.rows[r][c]) f.place[label] = {c, grid.firstRow + r};
-    for (const auto& [label, at] : f.place) {
-        const auto [c, r] = at;
-        for (const auto& [dc, dr] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
-            if (const int n = grid.at(c + dc, r + dr)) f.neighbours[label].push_back(n);
-    }
-    return f;
-}
-
-bool adjacent(const Field& f, int a, int b) {
-    const auto& n = f.neighbours.at(a);
-    return std::find(n.begin(), n.end(), b) != n.end();
-}
-
-std::vector<int> sorted(std::vector<int> v) {
-    std::sort(v.begin(), v.end());
-    return v;
-}
-
 } // namespace
 
 class LevelDataTest : public QObject {
@@ -105,9 +83,9 @@ private slots:
         }
         // A cell designed to another size still stands on its own square.
         const auto rects = level::cellRects(d);
-        const Field f = fieldOf(d);
+        const FieldMap f = fieldOfGrid(d);
         for (const level::CellDeparture& dep : d.cellDepartures) {
-            const auto [c, r] = f.place.at(dep.label);
+            const auto [c, r] = f.squares.at(dep.label);
             QCOMPARE(dep.rect.left, d.field.left + level::kPitch * c);
             QCOMPARE(dep.rect.top, d.field.top + level::kPitch * r);
         }
@@ -152,22 +130,15 @@ private slots:
         QCOMPARE(label, d.pathLength);
 
         // Each path cell touches the next, and no other path cell: no short cut.
-        const Field f = fieldOf(d);
-        for (int a = 1; a <= d.pathLength; ++a)
-            for (int b = a + 1; b <= d.pathLength; ++b)
-                QVERIFY2(adjacent(f, a, b) == (b == a + 1),
-                         qPrintable(QStringLiteral("Label%1 and Label%2").arg(a).arg(b)));
+        compareNoShortCut(fieldOfGrid(d), labels(1, d.pathLength));
     }
 
     void forks_and_dead_ends_data() { addLevelRows(); }
     void forks_and_dead_ends() {
         QFETCH(int, level);
         const LevelLists& lists = listsOf(level);
-        const Field f = fieldOf(*levels::design(level));
-        std::map<int, std::vector<int>> byCount;
-        for (const auto& [label, n] : f.neighbours) byCount[int(n.size())].push_back(label);
-        for (const auto& [label, at] : f.place)
-            if (!f.neighbours.count(label)) byCount[0].push_back(label);
+        const FieldMap f = fieldOfGrid(*levels::design(level));
+        std::map<int, std::vector<int>> byCount = cellsByNeighbourCount(f);
         // A cell without a neighbour stands in the decoy runs as a run of its own.
         std::vector<int> lone;
         for (const std::vector<int>& run : lists.branches)
@@ -182,10 +153,7 @@ private slots:
         for (int n = 1; n <= levels::design(level)->pathLength; ++n) covered.insert(n);
         for (const std::vector<int>& run : lists.branches) {
             covered.insert(run.begin(), run.end());
-            for (std::size_t i = 1; i < run.size(); ++i)
-                QVERIFY2(
-                    adjacent(f, run[i - 1], run[i]),
-                    qPrintable(QStringLiteral("Label%1 and Label%2").arg(run[i - 1]).arg(run[i])));
+            compareChain(f, run);
         }
         QCOMPARE(int(covered.size()), level::kCellCount);
     }

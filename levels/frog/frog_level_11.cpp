@@ -38,7 +38,8 @@ level::LevelDesign frogLevel11() {
     d.pathLength = 55;                                 // path A
     // Path B: its own cells 56..97, then, from the junction 97, the stretch
     // 39..55 that it shares with path A. Its check counts the green cells of
-    // the whole field in stagno1.
+    // the whole field in stagno1, and its walk over the shared stretch prints
+    // the number of each step on the window.
     level::TwoPaths& two = *d.twoPaths;
     two.ownFirst = 56;
     two.ownCount = 42;
@@ -46,6 +47,7 @@ level::LevelDesign frogLevel11() {
     two.sharedCount = 17;
     two.junction = 97;
     two.fieldCountInStagno1 = true;
+    two.walkPrintsItsSteps = true;
     // Where this window stands apart from frog level 10: the choice controls in
     // the upper right, the buttons elsewhere, and a wide random-tour button
     // whose right part lies on the pond.
