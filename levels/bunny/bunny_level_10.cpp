@@ -9,7 +9,7 @@
 namespace levels {
 
 level::LevelDesign bunnyLevel10() {
-    level::LevelDesign d = bunnyLevels5To11Window(21, 10, level::Fruit::Apple);
+    level::LevelDesign d = bunnyLevels10And11Window(21, 10);
     d.field.rows =
         // c0   1   2   3   4   5   6   7   8   9  10  11  12  13  14  15  16  17  18
         "   .   .   .  86  62  80  17  16  15  14  13  12  11  10   9   8  73  98  82\n"  // 1
@@ -26,12 +26,6 @@ level::LevelDesign bunnyLevel10() {
         "  46  45  44  43   .  92 104 102 106  55  56  81  68  69  70  76  72  83  53\n"; // 12
     d.cellDepartures = {{67, {840, 5880, 600, 600}}}; // designed a little smaller
     d.pathLength = 46;
-    // Where this window stands apart from the later bunny levels' window: the
-    // apple is a wide still picture along the bottom left.
-    d.fruits[3] = {{120, 6720, 1815, 765}, assets::Art::StillApple, true};
-    // The pear lies lowest of all, under the carrots.
-    d.stacking = "Image2 Image6 Image4 Image3 Label122..108 Label107..44 Label34..1 Label41..35 "
-                 "Label42 Label43 Image1 Image5";
     return d;
 }
 
