@@ -117,6 +117,11 @@ Control* Form::controlAt(int x, int y) const {
     return nullptr;
 }
 
+Control* Form::targetAt(int x, int y) const {
+    Control* c = controlAt(x, y);
+    return c && c->enabled() ? c : nullptr;
+}
+
 bool Form::insideClient(int x, int y) const {
     return x >= 0 && y >= 0 && x < window_.clientWidth && y < window_.clientHeight;
 }
@@ -170,13 +175,13 @@ void Form::updateCursor(const Control* under) {
 void Form::pointerPressed(QPointF pos, int buttonBit, int shift) {
     if (!loaded_ || !enabled_ || dragSource_) return; // presses during a drag change nothing
     const int x = pixelsToTwips(pos.x()), y = pixelsToTwips(pos.y());
-    Control* target = controlAt(x, y);
+    Control* target = targetAt(x, y);
     pressed_ = target;
     pressedOnWindow_ = target == nullptr;
     pressedButton_ = buttonBit;
     currentButton_ = buttonBit;
     if (target) {
-        if (target->enabled() && target->onMouseDown)
+        if (target->onMouseDown)
             target->onMouseDown({short(buttonBit), short(shift), float(x - target->left()),
                                  float(y - target->top())});
     } else {
@@ -197,7 +202,7 @@ void Form::pointerReleased(QPointF pos, int buttonBit, int shift) {
         pressedOnWindow_ = false;
         if (widget_) widget_->setCursor(Qt::ArrowCursor);
         if (!insideClient(x, y)) return; // released outside the window: no drop
-        if (Control* target = controlAt(x, y)) {
+        if (Control* target = targetAt(x, y)) {
             if (target->onDragDrop)
                 target->onDragDrop(source, float(x - target->left()), float(y - target->top()));
         } else {
@@ -212,9 +217,9 @@ void Form::pointerReleased(QPointF pos, int buttonBit, int shift) {
     pressedOnWindow_ = false;
     pressedButton_ = 0;
     if (buttonBit == MiddleButton || !insideClient(x, y)) return;
-    Control* target = controlAt(x, y);
+    Control* target = targetAt(x, y);
     if (target && target == pressed) {
-        if (target->enabled() && target->onClick) target->onClick();
+        if (target->onClick) target->onClick();
     } else if (!target && onWindow) {
         Form_Click();
     }
@@ -223,7 +228,8 @@ void Form::pointerReleased(QPointF pos, int buttonBit, int shift) {
 void Form::pointerMoved(QPointF pos, int buttons, int shift) {
     if (!loaded_) return;
     const int x = pixelsToTwips(pos.x()), y = pixelsToTwips(pos.y());
-    Control* target = insideClient(x, y) ? controlAt(x, y) : nullptr;
+    Control* under = insideClient(x, y) ? controlAt(x, y) : nullptr;
+    Control* target = under && under->enabled() ? under : nullptr;
     if (dragSource_) {
         Control& source = *dragSource_;
         if (target != dragOver_) {
@@ -241,7 +247,7 @@ void Form::pointerMoved(QPointF pos, int buttons, int shift) {
         return;
     }
     if (!enabled_ || !insideClient(x, y)) return;
-    updateCursor(target);
+    updateCursor(under);
     const short b = short(buttons), s = short(shift);
     if (target) {
         if (target->onMouseMove)

@@ -7,6 +7,18 @@
 // A Form object lives for the whole run. Loading builds its controls in their
 // design state and runs Form_Load; unloading destroys the controls and the
 // on-screen window, while the object and its state stay.
+//
+// The pointer's rules:
+// - Events go to the topmost visible control under the pointer, or to the
+//   window where no control lies. A hidden control is not there at all.
+// - A disabled control takes no event: a press, click, move, drag-over or
+//   drop over it goes to the window that holds it, never to the control nor
+//   to a control beneath it. A disabled window takes no press, click or move;
+//   a drag already under way goes on to its drop.
+// - A click is a press and a release of the left or right button on the same
+//   control (or both on the window); the middle button never clicks.
+// - A drag ends when the button that began it is released: over a control
+//   or the window it drops there, outside the window it drops nowhere.
 
 #include "control.h"
 #include "units.h"
@@ -68,6 +80,12 @@ public:
     // The topmost visible control whose rectangle holds the point, or nullptr
     // where the window itself lies.
     Control* controlAt(int x, int y) const;
+    // The control that takes the pointer's events at the point: the one under
+    // it if enabled. A disabled control takes no press, click, move, drag-over
+    // or drop; they go to the window that holds it, never to a control beneath
+    // it (a hidden control, by contrast, lets them through to what lies below).
+    // The pointer's shape still follows the control under it.
+    Control* targetAt(int x, int y) const;
 
     // Writes a line of text at the window's print position, as the window's
     // font; the lines go when the window unloads.

@@ -12,11 +12,16 @@ namespace forms {
 // 15 twips make one pixel at 96 dpi.
 constexpr int kTwipsPerPixel = 15;
 
+// The one rule between twips and the screen. An edge in twips lies on the
+// nearest pixel edge, and a pixel stands for the twip at its middle: so a
+// pixel is drawn as part of a rectangle exactly when its middle lies inside
+// the rectangle, and the pointer on that pixel is inside it too, wherever
+// the rectangle's edges fall between two pixel edges.
 inline int twipsToPixels(int twips) {
     return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel));
 }
 inline int pixelsToTwips(double pixels) {
-    return static_cast<int>(std::floor(pixels * kTwipsPerPixel + 1e-6));
+    return static_cast<int>(std::floor(pixels)) * kTwipsPerPixel + kTwipsPerPixel / 2;
 }
 
 // A rectangle in twips: the model every window keeps; pixels exist only on screen.

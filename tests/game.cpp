@@ -188,8 +188,9 @@ char* toString(const Place& p) {
 }
 
 TwipPoint uncoveredPoint(const forms::Control& c) {
-    // The mouse lands on whole pixels: twips 15 p.
-    auto onPixel = [](int twips) { return twips - twips % 15; };
+    // The mouse lands on whole pixels, and the window reads each pixel as the
+    // twip at its middle.
+    auto onPixel = [](int twips) { return forms::pixelsToTwips(twips / forms::kTwipsPerPixel); };
     const TwipPoint centre{onPixel(centreOf(c).x), onPixel(centreOf(c).y)};
     if (c.form().controlAt(centre.x, centre.y) == &c) return centre;
     TwipPoint best = centre;

@@ -316,6 +316,35 @@ private slots:
         QCOMPARE(bunny->colore, 1.f);
     }
 
+    // The bunny on a cell stands 1000 twips above it, a third of a pixel off
+    // the pixel grid: every pixel drawn as the bunny picks it up, and the
+    // pixels around it do not.
+    void the_bunny_takes_the_mouse_where_it_is_drawn() {
+        open();
+        game->dropAt(*bunny, centreOf(bunny->Label(20)));
+        QCOMPARE(rabbit().top() % forms::kTwipsPerPixel, 5);
+        const QRect drawn = rabbit().rect().toPixels();
+        const int x = drawn.center().x(), y = drawn.center().y();
+        const struct {
+            QPoint pixel;
+            bool picksUp;
+        } cases[] = {{{x, drawn.top()}, true},    {{x, drawn.top() - 1}, false},
+                     {{x, drawn.bottom()}, true}, {{x, drawn.bottom() + 1}, false},
+                     {{drawn.left(), y}, true},   {{drawn.left() - 1, y}, false},
+                     {{drawn.right(), y}, true},  {{drawn.right() + 1, y}, false}};
+        for (const auto& c : cases) {
+            const TwipPoint at{c.pixel.x() * forms::kTwipsPerPixel,
+                               c.pixel.y() * forms::kTwipsPerPixel};
+            game->mouse.press(*bunny, at);
+            QVERIFY2(rabbit().visible() != c.picksUp,
+                     qPrintable(QStringLiteral("pixel %1,%2").arg(c.pixel.x()).arg(c.pixel.y())));
+            // Back on the cell, or released outside the window: no click.
+            game->mouse.release(*bunny,
+                                c.picksUp ? centreOf(bunny->Label(20)) : TwipPoint{13000, 0});
+            QCOMPARE(rabbit().rect().toPixels(), drawn);
+        }
+    }
+
     void level_buttons_data() {
         QTest::addColumn<int>("button");
         QTest::addColumn<int>("target");

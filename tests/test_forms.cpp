@@ -91,15 +91,27 @@ private slots:
         QCOMPARE(clicks.join(','), expected);
     }
 
+    // A hidden control lets the pointer through to what lies beneath it; a
+    // disabled one gives every event to the window, never to a control beneath.
     void hidden_and_disabled_controls() {
         form->find("top")->setVisible(false);
         mouse.click(*form, {2000, 700});
         QCOMPARE(form->log.filter("click"), QStringList{"under click"});
+        form->find("top")->setVisible(true);
+        form->find("top")->setEnabled(false);
         form->log.clear();
-        form->find("under")->setEnabled(false);
         mouse.click(*form, {2000, 700});
         mouse.press(*form, {2000, 700}, Qt::RightButton);
-        QVERIFY(form->log.filter("under").filter(QRegularExpression("click|down")).isEmpty());
+        mouse.move(*form, {2000, 700});
+        QCOMPARE(form->log, (QStringList{"window click", "window move"}));
+
+        mouse.release(*form, {2000, 700}, Qt::RightButton);
+        form->dragOnPress = true;
+        form->log.clear();
+        mouse.press(*form, {700, 700});
+        mouse.move(*form, {2000, 700});
+        mouse.release(*form, {2000, 700});
+        QCOMPARE(form->log, (QStringList{"under down 1", "window drop under"}));
     }
 
     void clicks_need_press_and_release_on_one_control() {

@@ -167,10 +167,10 @@ private slots:
         QTest::newRow("waiting, B")                     << ""        << "B"        << b          << 2.f << "start"   << 0;
         QTest::newRow("waiting, clear")                 << ""        << "clear"    << clearedOff << 0.f << "start"   << 0;
         QTest::newRow("waiting, a cell click is dead")  << ""        << "cell"     << waiting    << 0.f << "start"   << 0;
-        QTest::newRow("waiting, a drag paints")         << ""        << "dropCell" << waiting    << 0.f << "Label30" << 1;
+        QTest::newRow("waiting, a cell drop sends home") << ""       << "dropCell" << waiting    << 0.f << "start"   << 0;
         QTest::newRow("waiting, no choice yet: pond")   << ""        << "pond"     << waiting    << 0.f << "hidden"  << 0;
         QTest::newRow("waiting, B kept: pond")          << "B reopen" << "pond"    << waiting    << 2.f << "start"   << 0;
-        QTest::newRow("waiting, B kept: path B")        << "B reopen" << "walkB"   << waiting    << 2.f << "pond"    << 55;
+        QTest::newRow("waiting, B kept: a walk is dead") << "B reopen" << "walkB"  << waiting    << 2.f << "start"   << 0;
         QTest::newRow("A chosen, clear")                << "A"       << "clear"    << clearedOn  << 1.f << "start"   << 0;
         QTest::newRow("B chosen, clear")                << "B"       << "clear"    << clearedOn  << 2.f << "start"   << 0;
         QTest::newRow("A chosen, path A: success")      << "A"       << "walkA"    << done       << 1.f << "pond"    << 55;
@@ -215,6 +215,49 @@ private slots:
         QCOMPARE(w->sceltaviandolo, scelta);
         QCOMPARE(spotOf(*w), frog);
         QCOMPARE(greenCount(*w), green);
+    }
+
+    // A disabled control takes no event: what happens over it happens to the
+    // window. Before a choice the cells are disabled, after it the buttons.
+    void disabled_controls_leave_everything_to_the_window_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("dropOn");
+        QTest::addColumn<QString>("green");
+        QTest::addColumn<QString>("frog");
+        QTest::addColumn<float>("partenza");
+        // clang-format off
+        for (int k : {10, 11}) {
+            const QByteArray l = "frog " + QByteArray::number(k) + ": ";
+            QTest::newRow(l + "before a choice a drop on a cell sends home") << k << ""  << "Label6"   << ""    << "start"  << 0.f;
+            QTest::newRow(l + "after a choice a drop on a cell lands there") << k << "A" << "Label6"   << "1-6" << "Label6" << 1.f;
+            QTest::newRow(l + "a drop on the disabled B sends home")         << k << "A" << "Label125" << "1-6" << "start"  << 0.f;
+            QTest::newRow(l + "a drop on the disabled A sends home")         << k << "B" << "Label124" << "1-6" << "start"  << 0.f;
+        }
+        // clang-format on
+    }
+    void disabled_controls_leave_everything_to_the_window() {
+        QFETCH(int, level);
+        QFETCH(QString, choice);
+        QFETCH(QString, dropOn);
+        QFETCH(QString, green);
+        QFETCH(QString, frog);
+        QFETCH(float, partenza);
+        w->unload();
+        w = &game->twoPathLevel(level);
+        w->show();
+        if (!choice.isEmpty()) act(choice);
+        const float scelta = w->sceltaviandolo;
+        // Clicks on the disabled buttons choose nothing and toggle nothing.
+        for (int button : {124, 125})
+            if (!w->Label(button).enabled()) game->mouse.click(*w, at(w->Label(button)));
+        QCOMPARE(w->sceltaviandolo, scelta);
+        QCOMPARE(greenCount(*w), 0);
+        walk(labels(1, 6), at(*w->find(dropOn)));
+        compareColours(*w, cellsOf(green));
+        QCOMPARE(spotOf(*w), frog);
+        QCOMPARE(w->partenza, partenza);
+        QVERIFY(w->Image(2).visible()); // never lost this way
     }
 
     void a_letter_cell_is_a_cell_like_any_other() {
@@ -271,7 +314,7 @@ private slots:
         QTest::newRow("B: shared stretch only")        << "B" << "39-55"            << "Label56" << false;
         QTest::newRow("B: the other path painted")     << "B" << "1-55"             << "Label56" << false;
         QTest::newRow("B: nothing painted")            << "B" << ""                 << "start"   << false;
-        QTest::newRow("no choice yet: path A painted") << ""  << "1-55"             << "hidden"  << false;
+        QTest::newRow("no choice yet: a walk on path A") << "" << "1-55"            << "hidden"  << false;
         QTest::newRow("no choice yet: nothing")        << ""  << ""                 << "hidden"  << false;
         // clang-format on
     }
@@ -291,7 +334,8 @@ private slots:
             QCOMPARE(w->Label(1).caption() + w->Label(56).caption(), QStringLiteral("AB"));
         QCOMPARE(w->partenza, handedBack ? 0.0f : 1.0f);
         QCOMPARE(w->sceltaviandolo, choice == "A" ? 1.0f : choice == "B" ? 2.0f : 0.0f);
-        compareColours(*w, cells); // the check paints nothing
+        // The check paints nothing; before a choice the walk paints nothing either.
+        compareColours(*w, chosen ? cells : std::vector<int>{});
     }
 
     // stagno, controllo, controllo1 and controllo2 hold 16-bit whole numbers,
