@@ -3,9 +3,10 @@
 #include "app/backgrounds.h"
 #include "app/credits.h"
 #include "app/instructions.h"
-#include "app/tour.h"
 #include "app/windows.h"
 #include "assets/art.h"
+#include "level/level_design.h"
+#include "level/tour.h"
 
 #include <cmath>
 
@@ -24,7 +25,7 @@ forms::FontSpec tahoma(double points, bool italic = false) {
 
 } // namespace
 
-Form23::Form23() : forms::Form(QStringLiteral("Form23")) {}
+Form23::Form23() : forms::Form(level::menuWindowName()) {}
 
 void Form23::design() {
     window().caption = QString::fromUtf8(kMenuCaption);
@@ -101,10 +102,10 @@ void Form23::design() {
 }
 
 void Form23::Form_Load() {
-    for (int k = 1; k <= 22; ++k) livelli[k] = levelWindow(k);
-    Module1::contatore = 0;
-    seedFromClock();
-    drawTourOrder();
+    for (int k = 1; k <= 22; ++k) livelli[k] = windows().level(k);
+    level::Module1::contatore = 0;
+    level::seedFromClock();
+    level::drawTourOrder();
 }
 
 void Form23::Label1_Click() {
@@ -122,7 +123,7 @@ void Form23::Label2_Click() {
 }
 
 void Form23::Label3_Click() {
-    using namespace Module1;
+    using namespace level::Module1;
     if (contatore + 1 < 11) {
         const auto slot = static_cast<std::size_t>(std::lround(contatore + 1));
         forms::Form* next = livelli[static_cast<std::size_t>(std::lround(ordinecasuale[slot]))];

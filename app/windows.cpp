@@ -3,7 +3,7 @@
 #include "app/credits.h"
 #include "app/instructions.h"
 #include "app/menu.h"
-#include "app/tour.h"
+#include "level/tour.h"
 #include "levels/levels.h"
 
 #include <cassert>
@@ -13,10 +13,13 @@ namespace {
 Windows* current = nullptr;
 }
 
-Windows::Windows() {
+Windows::Windows()
+    : menu_(std::make_unique<Form23>()), credits_(std::make_unique<Form24>()),
+      instructions_(std::make_unique<Form25>()) {
     assert(!current);
     current = this;
-    resetTour();
+    for (int k = 1; k <= 22; ++k) levels_[k] = levels::makeWindow(k);
+    level::resetTour();
 }
 
 Windows::~Windows() {
@@ -25,7 +28,7 @@ Windows::~Windows() {
     for (forms::Form* f :
          {static_cast<forms::Form*>(menu_.get()), static_cast<forms::Form*>(credits_.get()),
           static_cast<forms::Form*>(instructions_.get())})
-        if (f) f->unload();
+        f->unload();
     levels_ = {};
     menu_.reset();
     credits_.reset();
@@ -33,34 +36,17 @@ Windows::~Windows() {
     current = nullptr;
 }
 
-Form23& Windows::menu() {
-    if (!menu_) menu_ = std::make_unique<Form23>();
-    return *menu_;
-}
+Form23& Windows::menu() { return *menu_; }
 
-Form24& Windows::credits() {
-    if (!credits_) credits_ = std::make_unique<Form24>();
-    return *credits_;
-}
+Form24& Windows::credits() { return *credits_; }
 
-Form25& Windows::instructions() {
-    if (!instructions_) instructions_ = std::make_unique<Form25>();
-    return *instructions_;
-}
+Form25& Windows::instructions() { return *instructions_; }
 
-forms::Form* Windows::level(int k) {
-    if (k < 1 || k > 22) return nullptr;
-    if (!levels_[k]) levels_[k] = levels::makeWindow(k);
-    return levels_[k].get();
-}
+forms::Form* Windows::level(int k) { return k < 1 || k > 22 ? nullptr : levels_[k].get(); }
 
 Windows& windows() {
     assert(current);
     return *current;
 }
-
-forms::Form* levelWindow(int k) { return windows().level(k); }
-
-forms::Form& menuWindow() { return windows().menu(); }
 
 } // namespace app

@@ -1,7 +1,8 @@
 #pragma once
 // The window objects of one run of the game: the menu, the instructions, the
 // credits and the level windows. There is one object per window for the whole
-// run; creating one loads nothing.
+// run, made when the run begins, so that every window can find another by its
+// name; making one loads nothing.
 
 #include <array>
 #include <memory>
@@ -18,7 +19,7 @@ class Form25;
 
 class Windows {
 public:
-    Windows();  // a fresh run: no window object yet, the tour at 0
+    Windows();  // a fresh run: every window object made, none loaded, the tour at 0
     ~Windows(); // unloads and destroys every window
     Windows(const Windows&) = delete;
     Windows& operator=(const Windows&) = delete;
@@ -26,8 +27,7 @@ public:
     Form23& menu();
     Form24& credits();
     Form25& instructions();
-    // The window of level k, created on first use; nullptr while that level is
-    // not in the game.
+    // The window of level k; nullptr while that level is not in the game.
     forms::Form* level(int k);
 
 private:
@@ -39,7 +39,5 @@ private:
 
 // The windows of the run under way.
 Windows& windows();
-forms::Form* levelWindow(int k);
-forms::Form& menuWindow();
 
 } // namespace app

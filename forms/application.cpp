@@ -35,6 +35,12 @@ bool Application::anyLoaded() {
     return std::any_of(forms.begin(), forms.end(), [](const Form* f) { return f->loaded(); });
 }
 
+Form* Application::form(const QString& name) {
+    for (Form* f : state().forms)
+        if (f->name() == name) return f;
+    return nullptr;
+}
+
 void Application::retire(std::vector<std::unique_ptr<Control>> controls) {
     auto& retired = state().retired;
     for (auto& c : controls) retired.push_back(std::move(c));

@@ -1,8 +1,10 @@
 #pragma once
-// What the windows share: the list of window objects, the rule that the
-// program ends when no window is loaded after a handler has returned, and
-// the safe disposal of controls that a handler unloads under its own feet.
+// What the windows share: the list of window objects, found by their names,
+// the rule that the program ends when no window is loaded after a handler
+// has returned, and the safe disposal of controls that a handler unloads
+// under its own feet.
 
+#include <QString>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -17,6 +19,8 @@ public:
     static void registerForm(Form* form);
     static void unregisterForm(Form* form);
     static bool anyLoaded();
+    // A window by its name ("Form7"), loaded or not; nullptr if there is none.
+    static Form* form(const QString& name);
 
     // Controls of an unloaded window stay alive until the event that unloaded
     // them has been handled: a handler may unload its own window and go on.

@@ -9,6 +9,8 @@ namespace level {
 
 QString windowName(int level) { return QStringLiteral("Form%1").arg(level); }
 
+QString menuWindowName() { return QStringLiteral("Form23"); }
+
 FieldGrid parseField(const Field& field) {
     FieldGrid grid;
     grid.firstRow = field.firstRow;

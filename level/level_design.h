@@ -121,6 +121,8 @@ struct LevelDesign {
 
 // The level window that a level number names: "Form7".
 QString windowName(int level);
+// The menu's window, where a level goes back to.
+QString menuWindowName();
 
 // The design rectangle of every cell, by label number (slot 0 unused): its
 // square of the field, or its departure; empty for a label the field lacks.

@@ -1,8 +1,8 @@
 #include "level_window.h"
 
-#include "app/tour.h"
-#include "app/windows.h"
 #include "assets/art.h"
+#include "forms/application.h"
+#include "level/tour.h"
 
 #include <cmath>
 
@@ -148,7 +148,7 @@ void LevelWindow::design() {
 }
 
 void LevelWindow::Form_Load() {
-    for (int k = 1; k <= 22; ++k) livelli[k] = app::levelWindow(k);
+    for (int k = 1; k <= 22; ++k) livelli[k] = forms::Application::form(windowName(k));
     for (int i = 0; i < kCellCount; ++i) celle[i] = &Label(i + 1);
     Image(3).setVisible(false);
     for (int i = 0; i < kCellCount; ++i) {
@@ -264,7 +264,8 @@ void LevelWindow::Image1_DragDrop() { pathCheck(); }
 // --- buttons ---------------------------------------------------------------
 
 void LevelWindow::LevelButton_Click(int index) {
-    forms::Form* target = app::levelWindow(design_.levelButtons.at(index).level);
+    forms::Form* target =
+        forms::Application::form(windowName(design_.levelButtons.at(index).level));
     if (!target) return; // that level is not in the game yet
     target->show();
     unload();
@@ -281,11 +282,11 @@ void LevelWindow::Label112_Click() {
 }
 
 void LevelWindow::Label121_Click() {
-    app::menuWindow().show();
+    if (forms::Form* menu = forms::Application::form(menuWindowName())) menu->show();
     unload();
 }
 
-void LevelWindow::Label122_Click() { app::tourStep(*this, livelli); }
+void LevelWindow::Label122_Click() { tourStep(*this, livelli); }
 
 // --- hover frames ----------------------------------------------------------
 

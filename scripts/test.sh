@@ -13,6 +13,17 @@ echo "== code follows .clang-format"
 find forms app level levels assets tests tools -name '*.cpp' -o -name '*.h' |
     xargs clang-format --dry-run -Werror
 
+echo "== folders depend one way: app -> levels -> level -> assets -> forms"
+layers=(forms assets level levels app)
+for ((i = 0; i < ${#layers[@]}; i++)); do
+    above=$(IFS='|'; echo "${layers[*]:i+1}")
+    [[ -z $above ]] && continue
+    if grep -rnE "#include \"($above)/" "${layers[i]}"; then
+        echo "${layers[i]}/ must not include from $above"
+        exit 1
+    fi
+done
+
 echo "== unit tests"
 (cd build && ctest --output-on-failure -j "$jobs" -E smoke)
 

@@ -3,10 +3,10 @@
 // path's course, its branches, forks and dead ends), the path check and the
 // drops played with the mouse, and the way to the other bunny levels.
 
-#include "app/tour.h"
 #include "assets/art.h"
 #include "game.h"
 #include "level/bunny_level_window.h"
+#include "level/tour.h"
 #include "levels/levels.h"
 
 #include <QtTest>
@@ -425,10 +425,10 @@ private slots:
         LevelWindow& w = game->open(level);
         game->clickCells(w, labels(1, 10));
         game->dropAt(w, uncoveredPoint(w.Label(50)));
-        app::Module1::contatore = 3;
-        app::Module1::ordinecasuale[4] = float(level);
+        level::Module1::contatore = 3;
+        level::Module1::ordinecasuale[4] = float(level);
         game->mouse.click(w.Label(122));
-        QCOMPARE(app::Module1::contatore, 4.f);
+        QCOMPARE(level::Module1::contatore, 4.f);
         QCOMPARE(game->loadedWindows(), QStringList{level::windowName(level)});
         compareGreen(w, {});
         compareShown(w, kHome);

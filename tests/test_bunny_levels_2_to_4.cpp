@@ -3,10 +3,10 @@
 // drops where a fruit, a button or the heading lies over a cell, the way
 // between the bunny levels, and each level's field held against its design.
 
-#include "app/tour.h"
 #include "assets/art.h"
 #include "game.h"
 #include "level/bunny_level_window.h"
+#include "level/tour.h"
 #include "levels/levels.h"
 
 #include <QtTest>
@@ -427,17 +427,17 @@ private slots:
         LevelWindow& w = game->open(14);
         game->clickCells(w, {1, 50});
         game->dropAt(w, uncoveredPoint(w.Label(50)));
-        app::Module1::contatore = 3;
-        app::Module1::ordinecasuale[4] = 14;
+        level::Module1::contatore = 3;
+        level::Module1::ordinecasuale[4] = 14;
         game->mouse.click(w.Label(122));
         QCOMPARE(game->loadedWindows(), QStringList{"Form14"});
-        QCOMPARE(app::Module1::contatore, 4.f);
+        QCOMPARE(level::Module1::contatore, 4.f);
         QCOMPARE(placeOf(w), kHome);
         compareColours(w, {});
         QCOMPARE(w.labella, 49.f); // the state outlives the unload
         QCOMPARE(w.partenza, 1.f);
 
-        app::Module1::ordinecasuale[5] = 15;
+        level::Module1::ordinecasuale[5] = 15;
         game->mouse.click(w.Label(122));
         QCOMPARE(game->loadedWindows(), QStringList{"Form15"});
         QCOMPARE(game->ends, 0);

@@ -3,9 +3,9 @@
 // each field held against its design (the path, its turns, the forks, the
 // dead ends and every decoy branch).
 
-#include "app/tour.h"
 #include "assets/art.h"
 #include "game.h"
+#include "level/tour.h"
 #include "levels/levels.h"
 
 #include <QtTest>
@@ -428,13 +428,13 @@ private slots:
         QFETCH(QString, opens);
         QFETCH(float, contatore);
         LevelWindow& w = game->open(level);
-        app::Module1::contatore = 0;
-        app::Module1::ordinecasuale[1] = 12;
+        level::Module1::contatore = 0;
+        level::Module1::ordinecasuale[1] = 12;
         game->clickCells(w, {1, 45, 107});
         game->dropAt(w, uncoveredPoint(w.Label(30)));
         game->mouse.click(w, at);
         QCOMPARE(game->loadedWindows(), QStringList{opens.isEmpty() ? w.name() : opens});
-        QCOMPARE(app::Module1::contatore, contatore);
+        QCOMPARE(level::Module1::contatore, contatore);
         if (!opens.isEmpty()) return;
         compareGreen(w, {});
         QCOMPARE(placeOf(w), kHome);
@@ -468,7 +468,7 @@ private slots:
         LevelWindow& w = game->open(from);
         QCOMPARE(w.Label(button).caption(), QString::number(to - 11));
         game->clickLevelButton(w, button, to);
-        QCOMPARE(app::Module1::contatore, 0.f);
+        QCOMPARE(level::Module1::contatore, 0.f);
     }
 };
 

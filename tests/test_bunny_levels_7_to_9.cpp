@@ -5,8 +5,8 @@
 // buttons between the bunny levels in the game, and each field held against
 // its design.
 
-#include "app/tour.h"
 #include "game.h"
+#include "level/tour.h"
 #include "levels/levels.h"
 
 #include <QtTest>
@@ -356,10 +356,10 @@ private slots:
         QFETCH(int, button);
         QFETCH(int, to);
         LevelWindow& w = game->open(from);
-        app::Module1::contatore = 4;
+        level::Module1::contatore = 4;
         QCOMPARE(w.Label(button).caption(), QString::number(to - 11));
         game->clickLevelButton(w, button, to);
-        QCOMPARE(app::Module1::contatore, 4.f);
+        QCOMPARE(level::Module1::contatore, 4.f);
     }
 
     void the_field_data() { eachLevel(); }

@@ -1,9 +1,9 @@
 // Frog level 1, the reference level window, played with the mouse.
 
 #include "app/menu.h"
-#include "app/tour.h"
 #include "assets/art.h"
 #include "game.h"
+#include "level/tour.h"
 
 #include <QtTest>
 
@@ -234,7 +234,7 @@ private slots:
                                     : 49.f);
         QCOMPARE(frog->Label(70).backColor(), kPath);
         QCOMPARE(game->loadedWindows(), QStringList{"Form1"}); // a drop presses no button
-        QCOMPARE(app::Module1::contatore, 0.f);
+        QCOMPARE(level::Module1::contatore, 0.f);
     }
 
     void a_drag_released_outside_leaves_the_frog_hidden_until_clear() {
@@ -286,9 +286,9 @@ private slots:
     }
 
     void the_menu_button_draws_a_new_tour() {
-        app::Module1::contatore = 4;
+        level::Module1::contatore = 4;
         game->mouse.click(frog->Label(121));
-        QCOMPARE(app::Module1::contatore, 0.f);
+        QCOMPARE(level::Module1::contatore, 0.f);
         QVERIFY(game->windows.menu().loaded());
     }
 
@@ -307,17 +307,17 @@ private slots:
         QFETCH(QString, opens);
         QFETCH(float, after);
         if (slotLevel == 9 && game->windows.level(9)) QSKIP("frog level 9 is in the game now");
-        app::Module1::contatore = contatore;
-        if (contatore < 10) app::Module1::ordinecasuale[int(contatore) + 1] = float(slotLevel);
+        level::Module1::contatore = contatore;
+        if (contatore < 10) level::Module1::ordinecasuale[int(contatore) + 1] = float(slotLevel);
         game->mouse.click(frog->Label(50)); // a green cell shows whether the window reloaded
         game->mouse.click(frog->Label(122));
         QCOMPARE(game->loadedWindows(), QStringList{opens});
         if (opens == "Form1")
             QCOMPARE(frog->Label(50).backColor(), slotLevel == 1 ? kBlank : kPath);
         if (opens == "Form23")
-            QVERIFY(app::Module1::ordinecasuale[1] >= 1);
+            QVERIFY(level::Module1::ordinecasuale[1] >= 1);
         else
-            QCOMPARE(app::Module1::contatore, after);
+            QCOMPARE(level::Module1::contatore, after);
     }
 
 private:

@@ -3,8 +3,8 @@
 // than in frog level 1, the way between frog levels 1 to 4, and the pick-up's
 // repaint on each level's top row.
 
-#include "app/tour.h"
 #include "game.h"
+#include "level/tour.h"
 
 #include <QtTest>
 
@@ -148,12 +148,12 @@ private slots:
 
     void a_tour_step_between_them_opens_the_drawn_level() {
         LevelWindow& w = game->open(3);
-        app::Module1::contatore = 5;
-        app::Module1::ordinecasuale[6] = 4;
+        level::Module1::contatore = 5;
+        level::Module1::ordinecasuale[6] = 4;
         game->mouse.click(w.Label(122));
         QCOMPARE(game->loadedWindows(), QStringList{"Form4"});
-        QCOMPARE(app::Module1::contatore, 6.f);
-        app::Module1::ordinecasuale[7] = 2;
+        QCOMPARE(level::Module1::contatore, 6.f);
+        level::Module1::ordinecasuale[7] = 2;
         game->mouse.click(game->level(4).Label(122));
         QCOMPARE(game->loadedWindows(), QStringList{"Form2"});
     }

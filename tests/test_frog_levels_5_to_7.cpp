@@ -4,8 +4,8 @@
 // the tour step, the pick-up's repaint on each level's top row, and the plain
 // drop on Label45.
 
-#include "app/tour.h"
 #include "game.h"
+#include "level/tour.h"
 #include "levels/levels.h"
 
 #include <QtTest>
@@ -163,17 +163,17 @@ private slots:
         QFETCH(QString, opens);
         QFETCH(float, after);
         LevelWindow& w = game->open(level);
-        app::Module1::contatore = contatore;
-        if (contatore < 10) app::Module1::ordinecasuale[int(contatore) + 1] = float(level);
+        level::Module1::contatore = contatore;
+        if (contatore < 10) level::Module1::ordinecasuale[int(contatore) + 1] = float(level);
         game->dropAt(w, uncoveredPoint(w.Label(50)));
         game->mouse.click(w.Label(122));
         QCOMPARE(game->loadedWindows(), QStringList{opens});
         if (opens == "Form23") {
-            QVERIFY(app::Module1::ordinecasuale[1] >= 1); // a new order is drawn
-            QCOMPARE(app::Module1::contatore, 0.f);
+            QVERIFY(level::Module1::ordinecasuale[1] >= 1); // a new order is drawn
+            QCOMPARE(level::Module1::contatore, 0.f);
             return;
         }
-        QCOMPARE(app::Module1::contatore, after);
+        QCOMPARE(level::Module1::contatore, after);
         QCOMPARE(w.Label(50).backColor(), kBlank); // freshly loaded
         QCOMPARE(placeOf(w), kHome);
         QCOMPARE(w.labella, 49.f); // the state outlives the reload

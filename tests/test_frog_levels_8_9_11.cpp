@@ -6,8 +6,8 @@
 // on each level's top row.
 
 #include "app/menu.h"
-#include "app/tour.h"
 #include "game.h"
+#include "level/tour.h"
 #include "level/two_path_level_window.h"
 #include "levels/levels.h"
 
@@ -421,11 +421,11 @@ private slots:
         QCOMPARE(w.partenza, 0.f);
 
         // A tour step to level 11 itself loads the window afresh.
-        app::Module1::contatore = 0;
-        app::Module1::ordinecasuale[1] = 11;
+        level::Module1::contatore = 0;
+        level::Module1::ordinecasuale[1] = 11;
         game->mouse.click(w, leftPart);
         QCOMPARE(game->loadedWindows(), QStringList{"Form11"});
-        QCOMPARE(app::Module1::contatore, 1.f);
+        QCOMPARE(level::Module1::contatore, 1.f);
         QVERIFY(!w.Label(1).enabled());
         QCOMPARE(w.Label(1).backColor(), kBlank);
         QCOMPARE(w.Label(56).caption(), QStringLiteral("B"));

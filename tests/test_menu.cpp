@@ -3,8 +3,8 @@
 #include "app/credits.h"
 #include "app/instructions.h"
 #include "app/menu.h"
-#include "app/tour.h"
 #include "game.h"
+#include "level/tour.h"
 
 #include <QSet>
 #include <QWidget>
@@ -16,7 +16,7 @@ namespace {
 
 // Ten different levels from 1 to 22 in slots 1..10, slot 0 empty.
 bool validOrder() {
-    const auto& order = app::Module1::ordinecasuale;
+    const auto& order = level::Module1::ordinecasuale;
     QSet<float> seen;
     for (int k = 1; k <= 10; ++k) {
         if (order[k] < 1 || order[k] > 22 || order[k] != float(int(order[k]))) return false;
@@ -25,7 +25,7 @@ bool validOrder() {
     return order[0] == 0 && seen.size() == 10;
 }
 
-std::array<float, 11> currentOrder() { return app::Module1::ordinecasuale; }
+std::array<float, 11> currentOrder() { return level::Module1::ordinecasuale; }
 
 } // namespace
 
@@ -43,8 +43,8 @@ private slots:
     void the_menu_starts_a_fresh_tour() {
         QCOMPARE(menu->caption(), QStringLiteral("Il gruppo Viandoli - VIANDOLI 2006-07"));
         QVERIFY(validOrder());
-        QCOMPARE(app::Module1::contatore, 0.f);
-        QCOMPARE(app::Module1::estratto10, app::Module1::ordinecasuale[10]);
+        QCOMPARE(level::Module1::contatore, 0.f);
+        QCOMPARE(level::Module1::estratto10, level::Module1::ordinecasuale[10]);
         QVERIFY(!menu->livelli[0]);
         QCOMPARE(menu->livelli[1], game->windows.level(1));
         QCOMPARE(game->loadedWindows(), QStringList{"Form23"}); // no level window is loaded
@@ -52,19 +52,19 @@ private slots:
 
     void every_draw_gives_ten_different_levels() {
         for (std::uint32_t seed = 0; seed < 2000; ++seed) {
-            app::seed(seed);
-            app::drawTourOrder();
+            level::seed(seed);
+            level::drawTourOrder();
             QVERIFY2(validOrder(), qPrintable(QStringLiteral("seed %1").arg(seed)));
         }
     }
 
     void every_load_of_the_menu_draws_again() {
-        app::Module1::ordinecasuale.fill(0);
-        app::Module1::contatore = 7;
+        level::Module1::ordinecasuale.fill(0);
+        level::Module1::contatore = 7;
         menu->unload();
         menu->show();
         QVERIFY(validOrder());
-        QCOMPARE(app::Module1::contatore, 0.f);
+        QCOMPARE(level::Module1::contatore, 0.f);
     }
 
     void instructions_and_credits_disable_the_menu_until_ok_data() {
@@ -136,10 +136,10 @@ private slots:
     }
 
     void the_tour_button_opens_the_first_level_of_the_order() {
-        app::Module1::ordinecasuale[1] = 1;
+        level::Module1::ordinecasuale[1] = 1;
         game->mouse.click(*menu->find("Label3"));
         QCOMPARE(game->loadedWindows(), QStringList{"Form1"});
-        QCOMPARE(app::Module1::contatore, 1.f);
+        QCOMPARE(level::Module1::contatore, 1.f);
         QCOMPARE(game->ends, 0); // the moment between unload and show ends nothing
     }
 
@@ -148,10 +148,10 @@ private slots:
         for (int k = 22; k >= 1 && !missing; --k)
             if (!game->windows.level(k)) missing = k;
         if (!missing) QSKIP("every level is in the game");
-        app::Module1::ordinecasuale[1] = float(missing);
+        level::Module1::ordinecasuale[1] = float(missing);
         game->mouse.click(*menu->find("Label3"));
         QCOMPARE(game->loadedWindows(), QStringList{"Form23"});
-        QCOMPARE(app::Module1::contatore, 0.f);
+        QCOMPARE(level::Module1::contatore, 0.f);
     }
 
     void closing_the_menu_ends_the_game() {

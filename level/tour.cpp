@@ -1,13 +1,14 @@
 #include "tour.h"
 
-#include "app/windows.h"
+#include "forms/application.h"
 #include "forms/form.h"
+#include "level/level_design.h"
 
 #include <QTime>
 #include <cmath>
 #include <random>
 
-namespace app {
+namespace level {
 
 namespace Module1 {
 float contatore = 0;
@@ -83,8 +84,8 @@ void tourStep(forms::Form& own, const std::array<forms::Form*, 23>& livelli) {
     } else {
         contatore = 0;
         own.unload();
-        menuWindow().show();
+        if (forms::Form* menu = forms::Application::form(menuWindowName())) menu->show();
     }
 }
 
-} // namespace app
+} // namespace level

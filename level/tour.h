@@ -10,7 +10,7 @@ namespace forms {
 class Form;
 }
 
-namespace app {
+namespace level {
 
 namespace Module1 {
 extern float contatore; // steps taken since the menu last loaded; 0 = none
@@ -34,4 +34,4 @@ void drawTourOrder();
 // the tenth. `livelli` is the window's own table of level windows.
 void tourStep(forms::Form& own, const std::array<forms::Form*, 23>& livelli);
 
-} // namespace app
+} // namespace level
