@@ -19,22 +19,30 @@ int main(int argc, char* argv[]) {
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    QSvgRenderer renderer(QString::fromLocal8Bit(argv[1]));
-    if (!renderer.isValid()) {
-        std::fprintf(stderr, "%s: not a drawing\n", argv[1]);
+    const QString in = QString::fromLocal8Bit(argv[1]);
+    const QString outPath = QString::fromLocal8Bit(argv[2]);
+    auto fail = [](const QString& file, const QString& why) {
+        std::fprintf(stderr, "render_art: %s: %s\n", qPrintable(file), qPrintable(why));
         return 1;
-    }
+    };
+    QFile source(in);
+    if (!source.open(QIODevice::ReadOnly)) return fail(in, source.errorString());
+    QSvgRenderer renderer(source.readAll());
+    if (!renderer.isValid()) return fail(in, QStringLiteral("not an SVG drawing"));
     QImage image(renderer.defaultSize(), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) return fail(in, QStringLiteral("the drawing has no size"));
     image.fill(Qt::transparent);
     QPainter painter(&image);
     renderer.render(&painter, QRectF(QPointF(0, 0), renderer.defaultSize()));
     painter.end();
-    QFile out(QString::fromLocal8Bit(argv[2]));
-    if (!out.open(QIODevice::WriteOnly)) return 1;
+    QFile out(outPath);
+    if (!out.open(QIODevice::WriteOnly)) return fail(outPath, out.errorString());
     QDataStream header(&out);
     header.setByteOrder(QDataStream::LittleEndian);
     header << quint32(image.width()) << quint32(image.height());
     for (int y = 0; y < image.height(); ++y)
         out.write(reinterpret_cast<const char*>(image.constScanLine(y)), image.width() * 4);
-    return out.error() == QFileDevice::NoError ? 0 : 1;
+    out.close();
+    if (out.error() != QFileDevice::NoError) return fail(outPath, out.errorString());
+    return 0;
 }
