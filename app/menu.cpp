@@ -138,12 +138,12 @@ void Form23::Label3_Click() {
 }
 
 void Form23::Label9_Click() {
-    windows().instructions().show();
+    windows().instructions().show(this);
     setEnabled(false);
 }
 
 void Form23::Image10_Click() {
-    windows().credits().show();
+    windows().credits().show(this);
     setEnabled(false);
 }
 

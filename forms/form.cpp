@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 namespace forms {
 
@@ -23,9 +24,18 @@ Form::~Form() {
 
 QWidget* Form::widget() const { return widget_; }
 
-void Form::show() {
+void Form::show(const Form* owner) {
     if (!loaded_) load();
     if (!loaded_ || !widget_) return; // the load handler unloaded the window again
+    if (owner && owner->widget_ && owner != this && !widget_->isVisible()) {
+        // Owned through the native windows, not as a child widget: a child
+        // would be disabled and destroyed with its owner. Only a dialog tells
+        // the window manager whom it belongs to.
+        widget_->setWindowFlags((widget_->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+        widget_->winId();
+        owner->widget_->winId();
+        widget_->windowHandle()->setTransientParent(owner->widget_->windowHandle());
+    }
     widget_->show();
     widget_->activateWindow();
 }
@@ -62,6 +72,9 @@ void Form::unload() {
     pressedOnWindow_ = false;
     printed_.clear();
     if (widget_) {
+        if (const QWindow* own = widget_->windowHandle())
+            for (QWindow* owned : QGuiApplication::topLevelWindows())
+                if (owned->transientParent() == own) owned->setTransientParent(nullptr);
         widget_->detach();
         widget_->hide();
         widget_->deleteLater();

@@ -59,8 +59,12 @@ public:
 
     const QString& name() const { return name_; }
 
-    // Shows the window, loading it first if it is not loaded.
-    void show();
+    // Shows the window, loading it first if it is not loaded. Given an owner
+    // while not yet on screen, it stays in front of the owner, as a dialog does
+    // of the window that opened it, whatever the window manager raises, and
+    // stays usable while the owner is disabled. When the owner unloads, the
+    // window stays, ownerless.
+    void show(const Form* owner = nullptr);
     // Destroys the controls and the on-screen window; the object stays.
     void unload();
     bool loaded() const { return loaded_; }

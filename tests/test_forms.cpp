@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QStringList>
 #include <QWidget>
+#include <QWindow>
 #include <QtTest>
 
 using forms::Control;
@@ -202,6 +203,19 @@ private slots:
         QVERIFY(second.loaded());
         second.widget()->close();
         QCOMPARE(ends, 1);
+    }
+
+    void an_owned_window_outlives_its_owner_and_ignores_its_state() {
+        Playground owned;
+        owned.show(form.get());
+        QCOMPARE(owned.widget()->windowHandle()->transientParent(), form->widget()->windowHandle());
+        form->setEnabled(false); // the owner disabled, the owned window still takes clicks
+        mouse.click(owned, {2000, 700});
+        QVERIFY(owned.log.contains("top click"));
+        form->unload();
+        QVERIFY(owned.loaded());
+        QVERIFY(owned.widget()->isVisible());
+        QVERIFY(!owned.widget()->windowHandle()->transientParent());
     }
 
     void unloading_keeps_the_object_and_clears_printed_lines() {

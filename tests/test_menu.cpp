@@ -8,6 +8,7 @@
 
 #include <QSet>
 #include <QWidget>
+#include <QWindow>
 #include <QtTest>
 
 using testing::Game;
@@ -85,6 +86,9 @@ private slots:
                                   : game->windows.credits();
         QVERIFY(dialog.loaded());
         QVERIFY(!menu->enabled());
+        // Owned by the menu, so no window manager can raise the menu over it.
+        QCOMPARE(dialog.widget()->windowHandle()->transientParent(),
+                 menu->widget()->windowHandle());
         QVERIFY(menu->widget()->isVisible());
         game->mouse.click(*menu->find("Label1")); // the menu ignores the mouse meanwhile
         QCOMPARE(game->loadedWindows(), (QStringList{"Form23", window}));
