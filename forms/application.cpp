@@ -4,6 +4,7 @@
 #include "form.h"
 
 #include <QCoreApplication>
+#include <QtGlobal>
 #include <algorithm>
 
 namespace forms {
@@ -14,6 +15,7 @@ struct State {
     std::vector<std::unique_ptr<Control>> retired;
     std::function<void()> quit = [] { QCoreApplication::quit(); };
     int depth = 0;
+    int changesToRetired = 0;
 };
 
 State& state() {
@@ -43,9 +45,20 @@ Form* Application::form(const QString& name) {
 
 void Application::retire(std::vector<std::unique_ptr<Control>> controls) {
     auto& retired = state().retired;
-    for (auto& c : controls) retired.push_back(std::move(c));
+    for (auto& c : controls) {
+        c->retired_ = true;
+        retired.push_back(std::move(c));
+    }
     if (state().depth == 0) settle(false);
 }
+
+void Application::noteChangeToRetired(const Control& control) {
+    ++state().changesToRetired;
+    qWarning("%s.%s changed after its window unloaded it", qPrintable(control.form().name()),
+             qPrintable(control.name()));
+}
+
+int Application::changesToRetired() { return state().changesToRetired; }
 
 void Application::setQuitHandler(std::function<void()> handler) {
     state().quit = std::move(handler);

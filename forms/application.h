@@ -25,6 +25,11 @@ public:
     // Controls of an unloaded window stay alive until the event that unloaded
     // them has been handled: a handler may unload its own window and go on.
     static void retire(std::vector<std::unique_ptr<Control>> controls);
+    // A handler that changes a control of a window it has just unloaded works
+    // on something the child no longer sees: such changes are counted, with a
+    // warning, and the count must stay 0.
+    static void noteChangeToRetired(const Control& control);
+    static int changesToRetired();
 
     // Called when the last window is gone; the default quits the event loop.
     static void setQuitHandler(std::function<void()> handler);

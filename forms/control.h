@@ -11,6 +11,7 @@
 
 namespace forms {
 
+class Application;
 class Form;
 class Picture;
 
@@ -42,6 +43,9 @@ public:
     Form& form() const { return owner_; }
     const QString& name() const { return name_; }
     ControlKind kind() const { return kind_; }
+    // True once its window has unloaded it: it lives on only until the event
+    // that unloaded it has been handled, and a change to it shows nowhere.
+    bool retired() const { return retired_; }
 
     // Geometry, in twips.
     int left() const { return rect_.left; }
@@ -84,14 +88,26 @@ public:
 
     // Pointers.
     MousePointer mousePointer() const { return mousePointer_; }
-    void setMousePointer(MousePointer p) { mousePointer_ = p; }
+    void setMousePointer(MousePointer p) {
+        touch();
+        mousePointer_ = p;
+    }
     const Picture* mouseIcon() const { return mouseIcon_; }
-    void setMouseIcon(const Picture* p) { mouseIcon_ = p; }
+    void setMouseIcon(const Picture* p) {
+        touch();
+        mouseIcon_ = p;
+    }
     const Picture* dragIcon() const { return dragIcon_; }
-    void setDragIcon(const Picture* p) { dragIcon_ = p; }
+    void setDragIcon(const Picture* p) {
+        touch();
+        dragIcon_ = p;
+    }
 
     int tabIndex() const { return tabIndex_; }
-    void setTabIndex(int i) { tabIndex_ = i; }
+    void setTabIndex(int i) {
+        touch();
+        tabIndex_ = i;
+    }
 
     // Starts a manual drag of this control (action 1): until the button is
     // released the pointer shows the drag icon and the controls under it get
@@ -106,6 +122,12 @@ public:
     std::function<void(Control& source, float x, float y)> onDragDrop;
 
 private:
+    friend class Application;
+    // Every setter calls this first: a retired control's change is recorded.
+    void touch() {
+        if (retired_) noteChangeWhileRetired();
+    }
+    void noteChangeWhileRetired() const;
     void changed();
 
     Form& owner_;
@@ -127,6 +149,7 @@ private:
     const Picture* mouseIcon_ = nullptr;
     const Picture* dragIcon_ = nullptr;
     int tabIndex_ = 0;
+    bool retired_ = false;
 };
 
 } // namespace forms

@@ -218,6 +218,20 @@ private slots:
         QVERIFY(!owned.widget()->windowHandle()->transientParent());
     }
 
+    void a_change_to_a_control_of_an_unloaded_window_is_counted() {
+        const int before = forms::Application::changesToRetired();
+        Control* top = form->find("top");
+        top->setCaption(QStringLiteral("early")); // loaded: an ordinary change
+        top->onClick = [this, top] {
+            form->unload();
+            QVERIFY(top->retired());
+            top->setCaption(QStringLiteral("late")); // alive until the click is handled
+        };
+        QTest::ignoreMessage(QtWarningMsg, "Playground.top changed after its window unloaded it");
+        mouse.click(*form, {2000, 700});
+        QCOMPARE(forms::Application::changesToRetired(), before + 1);
+    }
+
     void unloading_keeps_the_object_and_clears_printed_lines() {
         form->printLine(QStringLiteral("ciao"));
         QCOMPARE(form->printedLines(), QStringList{"ciao"});
