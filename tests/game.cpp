@@ -2,7 +2,6 @@
 
 #include "app/credits.h"
 #include "app/instructions.h"
-#include "app/menu.h"
 #include "forms/application.h"
 #include "level/two_path_level_window.h"
 
@@ -10,6 +9,11 @@
 #include <algorithm>
 
 namespace testing {
+
+QString levelName(int level) {
+    return level <= 11 ? QStringLiteral("frog %1").arg(level)
+                       : QStringLiteral("bunny %1").arg(level - 11);
+}
 
 Game::Game() {
     forms::Application::setQuitHandler([this] { ++ends; });
@@ -34,6 +38,12 @@ level::TwoPathLevelWindow& Game::twoPathLevel(int k) {
 level::LevelWindow& Game::open(int k) {
     level::LevelWindow& w = level(k);
     w.show();
+    return w;
+}
+
+level::LevelWindow& Game::play(int k, const QString& choice) {
+    level::LevelWindow& w = open(k);
+    if (w.levelDesign().twoPaths) choosePath(w, choice);
     return w;
 }
 
@@ -169,6 +179,11 @@ void Game::compareHoverFrames(level::LevelWindow& w, const std::vector<const cha
 
 TwipPoint pointOf(const forms::Form& w, const QString& control, TwipPoint at) {
     return control.isEmpty() ? at : uncoveredPoint(*w.find(control));
+}
+
+TwipPoint goalPoint(const level::LevelWindow& w) {
+    const level::LevelDesign& d = w.levelDesign();
+    return uncoveredPoint(w.Image(d.character == level::Character::Bunny ? int(d.goal) : 1));
 }
 
 std::vector<TwipPoint> cellCentres(const level::LevelWindow& w, int from, int to) {

@@ -2,6 +2,8 @@
 // A fresh run of the game for one test, the moves a child makes on a level,
 // and the checks that several levels' tests make after them.
 
+#include "app/menu.h"
+#include "app/tour.h"
 #include "app/windows.h"
 #include "assets/art.h"
 #include "driver.h"
@@ -19,6 +21,12 @@ class TwoPathLevelWindow;
 }
 
 namespace testing {
+
+// The random tour's state, which every window's tour button moves on.
+namespace Module1 = app::Module1;
+
+// A level as a child would name it: "frog 3" (level 3), "bunny 2" (level 13).
+QString levelName(int level);
 
 // Where the character stands, as the designs say it: Top, then Left.
 struct Place {
@@ -46,6 +54,9 @@ public:
     level::TwoPathLevelWindow& twoPathLevel(int k);
     // Shows level k as a button would, and returns it.
     level::LevelWindow& open(int k);
+    // Shows level k and, in frog level 10 or 11, chooses path `choice` ("A" or
+    // "B"), as a child does before playing.
+    level::LevelWindow& play(int k, const QString& choice = QStringLiteral("A"));
 
     // Clicks each cell once: a blank cell turns green.
     void clickCells(level::LevelWindow& w, const std::vector<int>& labels);
@@ -111,6 +122,9 @@ private slots:
 
 // The point of `control` that a child would aim at, or `at` when `control` is "".
 TwipPoint pointOf(const forms::Form& w, const QString& control, TwipPoint at);
+// A point of the level's goal, the picture whose drop runs the check: the
+// pond, or the bunny level's fruit.
+TwipPoint goalPoint(const level::LevelWindow& w);
 // The centres of cells `from` .. `to`, in label order.
 std::vector<TwipPoint> cellCentres(const level::LevelWindow& w, int from, int to);
 std::vector<TwipPoint> cellCentres(const level::LevelWindow& w, const std::vector<int>& labels);
