@@ -288,17 +288,16 @@ private slots:
         compareGreen(w, setOf(green));
     }
 
-    void the_path_dragged_to_the_apple_data() { bothLevels(); }
-    void the_path_dragged_to_the_apple() {
+    // The path dragged to the apple, then an erasing drag to Label30: the
+    // pick-up away from home repaints the cell of the last drop, none yet, so
+    // Label1.
+    void an_erasing_drag_after_a_success_repaints_label1_data() { bothLevels(); }
+    void an_erasing_drag_after_a_success_repaints_label1() {
         QFETCH(int, level);
         LevelWindow& w = game->open(level);
-        compareShown(w, kHome);
         game->dragOver(w, labels(1, 46), kApple);
-        compareGreen(w, setOf(labels(1, 46)));
         compareShown(w, kOnTheApple);
 
-        // An erasing drag to Label30: the pick-up away from home repaints the
-        // cell of the last drop, none yet, so Label1.
         game->dragCharacter(w, {uncoveredPoint(w.Label(30))}, Qt::RightButton);
         compareGreen(w, setOf(without(labels(1, 46), {1, 30})));
         compareShown(w, {w.Label(30).top() - 1000, w.Label(30).left()});

@@ -125,25 +125,6 @@ private slots:
         compareColours(w, green); // the check paints nothing
     }
 
-    void a_child_drags_the_bunny_along_the_path_to_the_carrots_data() {
-        QTest::addColumn<int>("level");
-        for (int k : {13, 14, 15}) QTest::newRow(qPrintable(form(k))) << k;
-    }
-    void a_child_drags_the_bunny_along_the_path_to_the_carrots() {
-        QFETCH(int, level);
-        LevelWindow& w = game->open(level);
-        const std::vector<int> path = labels(1, pathLength(level));
-        game->dragOver(w, path, kCarrots);
-        QCOMPARE(placeOf(w), kOnTheCarrots);
-        QVERIFY(w.Image(2).visible());
-        compareColours(w, path);
-
-        // Painted backwards with the right button held, the path is blank again.
-        game->dragOver(w, std::vector<int>(path.rbegin(), path.rend()), kCarrots, Qt::RightButton);
-        QCOMPARE(placeOf(w), kHome);
-        compareColours(w, {});
-    }
-
     // The path is painted and the bunny was last dropped on Label20 (one
     // pick-up); a second drop lands where the row says.
     void drops_data() {

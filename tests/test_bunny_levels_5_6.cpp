@@ -73,28 +73,15 @@ class BunnyLevels5And6Test : public GameTest {
     Q_OBJECT
 
 private slots:
-    // One drag from the bunny over the cells of `route` onto the strawberries.
-    void a_child_drags_the_bunny_to_the_strawberries_data() {
-        QTest::addColumn<int>("level");
-        QTest::addColumn<std::vector<int>>("route");
-        QTest::addColumn<Place>("place");
-        const std::vector<int> path = labels(1, kPathLength);
-        QTest::newRow("Form16 along the path") << 16 << path << kOnTheStrawberries;
-        QTest::newRow("Form16 round the loop instead of Label2: on it")
-            << 16 << join({1, 97, 59, 103, 84, 58, 80, 60, 77, 56}, labels(3, kPathLength))
-            << Place{3080, 9840};
-        QTest::newRow("Form17 along the path") << 17 << path << kOnTheStrawberries;
-    }
-    void a_child_drags_the_bunny_to_the_strawberries() {
-        QFETCH(int, level);
-        QFETCH(std::vector<int>, route);
-        QFETCH(Place, place);
-        LevelWindow& w = game->open(level);
-        QCOMPARE(w.Label(108).caption(),
-                 QStringLiteral("AIUTA IL CONIGLIETTO A RAGGIUNGERE LE FRAGOLE"));
+    // Bunny level 5's loop round Label2: a drag that takes it instead of
+    // Label2 leaves Label2 blank, and the check stops the bunny there.
+    void a_drag_round_the_loop_instead_of_label2_stops_on_it() {
+        LevelWindow& w = game->open(16);
+        const std::vector<int> route =
+            join({1, 97, 59, 103, 84, 58, 80, 60, 77, 56}, labels(3, kPathLength));
         game->dragOver(w, route, uncoveredPoint(w.Image(4)));
         compareGreen(w, setOf(route));
-        QCOMPARE(placeOf(w), place);
+        QCOMPARE(placeOf(w), (Place{3080, 9840}));
         QVERIFY(w.Image(2).visible());
     }
 
@@ -251,6 +238,8 @@ private slots:
         QFETCH(Overlaps, overlaps);
         LevelWindow& w = game->open(level);
         QVERIFY(w.caption().contains(QStringLiteral("VIANDOLI: Coniglietto%1").arg(level - 11)));
+        QCOMPARE(w.Label(108).caption(),
+                 QStringLiteral("AIUTA IL CONIGLIETTO A RAGGIUNGERE LE FRAGOLE"));
 
         const QStringList expected = QStringList{"Image2", "Image6", "Image5", "Image4", "Image3"} +
                                      labelNames(122, 44) + labelNames(34, 1) + labelNames(41, 35) +

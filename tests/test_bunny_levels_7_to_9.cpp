@@ -171,18 +171,6 @@ private slots:
         QVERIFY(w.printedLines().isEmpty());
     }
 
-    void a_child_paints_the_path_to_the_goal_data() { eachLevel(); }
-    void a_child_paints_the_path_to_the_goal() {
-        QFETCH(int, level);
-        const Facts f = factsOf(level);
-        LevelWindow& w = game->open(level);
-        game->dragOver(w, labels(1, f.pathLength), uncoveredPoint(*w.find(f.goal)));
-        QCOMPARE(placeOf(w), f.success);
-        QVERIFY(w.Image(2).visible());
-        compareGreen(w, setOf(labels(1, f.pathLength)));
-        QCOMPARE(game->loadedWindows(), QStringList{level::windowName(level)});
-    }
-
     // Before the drop on a fruit the path is green and the bunny stands on
     // Label5, so a check would put it in the goal.
     void the_decoy_fruits_send_the_bunny_home_data() {

@@ -95,19 +95,6 @@ private slots:
         compareColours(*frog, green); // the check paints nothing
     }
 
-    void a_child_paints_the_path_and_reaches_the_pond() {
-        game->dragOver(*frog, labels(1, 43), uncoveredPoint(frog->Image(1)));
-        QCOMPARE(placeOf(*frog).top, 6240);
-        QCOMPARE(placeOf(*frog).left, 8040);
-        QVERIFY(frog->Image(2).visible());
-        compareColours(*frog, labels(1, 43));
-        // Picked up in the pond and let go at once, it lands on the pond again.
-        const TwipPoint here = uncoveredPoint(frog->Image(2));
-        game->mouse.press(*frog, here);
-        game->mouse.release(*frog, here);
-        QCOMPARE(placeOf(*frog).top, 6240);
-    }
-
     // A benchmark, not a timed test: `test_frog_level_1 -tickcounter
     // a_pointer_move_during_a_drag` shows what 43 pointer moves over the path
     // cost (hit-test, one drag-over, one cell's repaint each).

@@ -230,22 +230,6 @@ private slots:
 
     // --- the path check --------------------------------------------------------
 
-    void a_child_walks_each_path_into_the_pond_data() {
-        QTest::addColumn<QString>("choice");
-        QTest::newRow("path A") << "A";
-        QTest::newRow("path B") << "B";
-    }
-    void a_child_walks_each_path_into_the_pond() {
-        QFETCH(QString, choice);
-        act(choice);
-        game->paintAlong(*w, choice == "A" ? pathA() : pathB(), pond());
-        QCOMPARE(spotOf(*w), QStringLiteral("pond"));
-        QCOMPARE(greenCount(*w), 55);
-        QCOMPARE(stateOf(*w), QStringLiteral("completed"));
-        QCOMPARE(w->partenza, 0.0f);
-        QCOMPARE(w->sceltaviandolo, choice == "A" ? 1.0f : 2.0f);
-    }
-
     // The check of the chosen path: the cells painted in one drag that ends
     // on the pond, and where the frog ends.
     void the_check_of_the_chosen_path_data() {

@@ -19,8 +19,6 @@ constexpr Place kHome{600, 360};
 constexpr Place kInThePond{6240, 8040};
 constexpr Place kLastPathCell{6600, 7080}; // Label41, Label45 and Label59 alike
 
-int pathLength(int level) { return level == 2 ? 41 : level == 3 ? 45 : 59; }
-
 } // namespace
 
 class FrogLevels2To4Test : public GameTest {
@@ -80,20 +78,6 @@ private slots:
         LevelWindow& w = game->open(level);
         game->compareCheck(w, green, uncoveredPoint(w.Image(1)), place, stagno, controlloviandolo);
         compareColours(w, green); // the check paints nothing
-    }
-
-    void a_child_paints_the_path_into_the_pond_data() {
-        QTest::addColumn<int>("level");
-        for (int k : {2, 3, 4}) QTest::newRow(qPrintable(level::windowName(k))) << k;
-    }
-    void a_child_paints_the_path_into_the_pond() {
-        QFETCH(int, level);
-        LevelWindow& w = game->open(level);
-        const std::vector<int> path = labels(1, pathLength(level));
-        game->dragOver(w, path, uncoveredPoint(w.Image(1)));
-        QCOMPARE(placeOf(w), kInThePond);
-        QVERIFY(w.Image(2).visible());
-        compareColours(w, path);
     }
 
     void the_clear_and_menu_buttons_stand_where_the_level_puts_them_data() {

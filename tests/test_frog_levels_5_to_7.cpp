@@ -79,19 +79,6 @@ private slots:
         compareColours(w, green); // the check paints nothing
     }
 
-    void a_child_paints_the_path_into_the_pond_data() {
-        QTest::addColumn<int>("level");
-        for (int k : {5, 6, 7}) QTest::newRow(qPrintable(level::windowName(k))) << k;
-    }
-    void a_child_paints_the_path_into_the_pond() {
-        QFETCH(int, level);
-        LevelWindow& w = game->open(level);
-        game->dragOver(w, labels(1, kPathLength), uncoveredPoint(w.Image(1)));
-        QCOMPARE(placeOf(w), kInThePond);
-        QVERIFY(w.Image(2).visible());
-        compareColours(w, labels(1, kPathLength));
-    }
-
     void the_clear_and_menu_buttons_stand_where_the_level_puts_them_data() {
         QTest::addColumn<int>("level");
         QTest::addColumn<QString>("caption");

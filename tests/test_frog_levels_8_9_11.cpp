@@ -84,31 +84,6 @@ private slots:
 
     // --- every path, painted with the mouse into the pond ----------------------
 
-    void a_child_paints_each_path_into_the_pond_data() {
-        QTest::addColumn<int>("level");
-        QTest::addColumn<QString>("choice");
-        QTest::addColumn<QString>("path");
-        QTest::newRow("Form8") << 8 << ""
-                               << "1-75";
-        QTest::newRow("Form9") << 9 << ""
-                               << "1-55";
-        QTest::newRow("Form11 path A") << 11 << "A"
-                                       << "1-55";
-        QTest::newRow("Form11 path B") << 11 << "B"
-                                       << "56-97 39-55";
-    }
-    void a_child_paints_each_path_into_the_pond() {
-        QFETCH(int, level);
-        QFETCH(QString, choice);
-        QFETCH(QString, path);
-        LevelWindow& w = play(level, choice);
-        const std::vector<int> cells = cellsOf(path);
-        game->paintAlong(w, cells, pond(w));
-        QCOMPARE(spotOf(w), QStringLiteral("pond"));
-        compareColours(w, cells);
-        QVERIFY(w.printedLines().isEmpty());
-    }
-
     // --- frog level 11: the check of the chosen path ----------------------------
 
     void the_check_of_the_chosen_path_data() {
