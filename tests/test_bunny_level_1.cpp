@@ -212,32 +212,6 @@ private slots:
         QCOMPARE(game->loadedWindows(), QStringList{QStringLiteral("Form12")});
     }
 
-    void the_check_data() {
-        QTest::addColumn<std::vector<int>>("green");
-        QTest::addColumn<int>("top");
-        QTest::addColumn<int>("left");
-        QTest::newRow("exactly the path: on the carrots") << labels(1, 44) << 240 << 840;
-        QTest::newRow("path and a decoy: on Label44") << join(labels(1, 44), {107}) << 680 << 240;
-        QTest::newRow("Label11 blank: on it") << labels(1, 10) << 80 << 9840;
-        QTest::newRow("Label11 blank, decoys green: on it")
-            << join(join(labels(1, 10), labels(12, 44)), {60, 87}) << 80 << 9840;
-        QTest::newRow("43 path cells and a decoy: on Label44")
-            << join(labels(1, 43), {45}) << 680 << 240;
-        QTest::newRow("nothing: home") << std::vector<int>{} << kStartTop << kStartLeft;
-        QTest::newRow("some decoys: home") << labels(45, 60) << kStartTop << kStartLeft;
-        QTest::newRow("exactly 44 decoys: on Label1") << labels(45, 88) << 3080 << 10440;
-    }
-    void the_check() {
-        QFETCH(std::vector<int>, green);
-        QFETCH(int, top);
-        QFETCH(int, left);
-        open();
-        game->clickCells(*bunny, green);
-        game->dropAt(*bunny, kCarrots);
-        comparePlace(top, left);
-        compareGreen(*bunny, setOf(green));
-    }
-
     // The bunny's last drop on a cell is on Label50, left blank by a right-button
     // drag; then it is dropped elsewhere, and a left-button pick-up follows.
     void the_repaint_at_the_pick_up_data() {

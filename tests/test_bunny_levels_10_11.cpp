@@ -23,7 +23,6 @@ namespace {
 
 constexpr Place kHome{3120, 10800};
 constexpr Place kOnTheApple{6120, 960};
-constexpr Place kOnLabel46{6680, 240};
 constexpr Place kOnLabel1{3080, 10440};
 // Points on whole pixels, so that the twips read back are these.
 constexpr TwipPoint kApple{1020, 7095};
@@ -242,50 +241,6 @@ private slots:
             decoys.insert(group.begin(), group.end());
         }
         QCOMPARE(decoys, setOf(labels(47, 107)));
-    }
-
-    void the_check_data() {
-        QTest::addColumn<int>("level");
-        QTest::addColumn<std::vector<int>>("green");
-        QTest::addColumn<Place>("place");
-        QTest::addColumn<float>("stagno");
-        for (int level : {21, 22}) {
-            const Facts& f = facts(level);
-            const QString w = level::windowName(level) + " ";
-            auto row = [&](const char* what) -> QTestData& {
-                return QTest::newRow(qPrintable(w + what));
-            };
-            row("exactly the path: on the apple") << level << labels(1, 46) << kOnTheApple << 46.f;
-            row("path and a decoy: on Label46")
-                << level << join(labels(1, 46), {107}) << kOnLabel46 << 47.f;
-            row("path and every decoy: on Label46")
-                << level << labels(1, 107) << kOnLabel46 << 107.f;
-            // 46 green cells, but not the path: no success.
-            row("Label20 blank, a decoy instead: on Label20")
-                << level << join(without(labels(1, 46), {20}), {47}) << f.onLabel20 << 46.f;
-            row("Label20 blank, decoys green: on Label20")
-                << level << without(labels(1, 80), {20}) << f.onLabel20 << 79.f;
-            row("Label46 blank, a decoy instead: on Label46")
-                << level << join(labels(1, 45), {88}) << kOnLabel46 << 46.f;
-            row("only Label46: on Label1") << level << std::vector<int>{46} << kOnLabel1 << 1.f;
-            row("nothing: home") << level << std::vector<int>{} << kHome << 0.f;
-            row("45 decoys: home") << level << labels(47, 91) << kHome << 45.f;
-            row("exactly 46 decoys: on Label1") << level << labels(47, 92) << kOnLabel1 << 46.f;
-            row("47 decoys: home") << level << labels(47, 93) << kHome << 47.f;
-        }
-    }
-    void the_check() {
-        QFETCH(int, level);
-        QFETCH(std::vector<int>, green);
-        QFETCH(Place, place);
-        QFETCH(float, stagno);
-        LevelWindow& w = game->open(level);
-        game->clickCells(w, green);
-        game->dropAt(w, kApple);
-        compareShown(w, place);
-        QCOMPARE(w.stagno, stagno);
-        QCOMPARE(w.labella, 0.f);
-        compareGreen(w, setOf(green));
     }
 
     // The path dragged to the apple, then an erasing drag to Label30: the

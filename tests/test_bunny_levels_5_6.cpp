@@ -24,7 +24,6 @@ constexpr int kPathLength = 45;
 constexpr Place kHome{3120, 10800};
 constexpr Place kOnTheStrawberries{1920, 1320};
 constexpr Place kOnLabel45{2480, 240};
-constexpr Place kOnLabel1{3080, 10440};
 // Points on whole pixels, so that the twips read back are these.
 constexpr TwipPoint kCarrots{1080, 1200};          // below the title band
 constexpr TwipPoint kCarrotsUnderTitle{1080, 600}; // the title band's lowest pixel row
@@ -83,43 +82,6 @@ private slots:
         compareGreen(w, setOf(route));
         QCOMPARE(placeOf(w), (Place{3080, 9840}));
         QVERIFY(w.Image(2).visible());
-    }
-
-    void the_check_data() {
-        QTest::addColumn<int>("level");
-        QTest::addColumn<std::vector<int>>("green");
-        QTest::addColumn<Place>("place");
-        QTest::addColumn<float>("stagno");
-        QTest::addColumn<float>("controlloviandolo");
-        const std::vector<int> path = labels(1, kPathLength);
-        for (int level : {16, 17}) {
-            levelRow(level, "exactly the path: on the strawberries")
-                << path << kOnTheStrawberries << 45.f << 45.f;
-            levelRow(level, "path and a decoy: on Label45")
-                << join(path, {107}) << kOnLabel45 << 46.f << 45.f;
-            levelRow(level, "nothing: home") << std::vector<int>{} << kHome << 0.f << 0.f;
-            levelRow(level, "46 decoys: home") << labels(46, 91) << kHome << 46.f << 0.f;
-            levelRow(level, "exactly 45 decoys: on Label1, the first gap")
-                << labels(46, 90) << kOnLabel1 << 45.f << 0.f;
-            levelRow(level, "44 path cells and a decoy: on Label45, the gap")
-                << join(labels(1, 44), {46}) << kOnLabel45 << 45.f << 44.f;
-        }
-        QTest::newRow("Form16 Label20 blank, decoys green: on it")
-            << 16 << join(without(path, {20}), {96, 99}) << Place{3680, 5640} << 46.f << 44.f;
-        QTest::newRow("Form17 Label40 blank, decoys green: on it")
-            << 17 << join(without(path, {40}), {54, 65}) << Place{1280, 2040} << 46.f << 44.f;
-        QTest::newRow("Form17 Label1 blank: on it")
-            << 17 << labels(2, kPathLength) << kOnLabel1 << 44.f << 44.f;
-    }
-    void the_check() {
-        QFETCH(int, level);
-        QFETCH(std::vector<int>, green);
-        QFETCH(Place, place);
-        QFETCH(float, stagno);
-        QFETCH(float, controlloviandolo);
-        LevelWindow& w = game->open(level);
-        game->compareCheck(w, green, uncoveredPoint(w.Image(4)), place, stagno, controlloviandolo);
-        compareGreen(w, setOf(green)); // the check paints nothing
     }
 
     // The path is green and the bunny was last dropped on Label20 (labella 19,

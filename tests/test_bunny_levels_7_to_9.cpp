@@ -113,63 +113,6 @@ private:
     }
 
 private slots:
-    void the_check_data() {
-        QTest::addColumn<int>("level");
-        QTest::addColumn<std::vector<int>>("green");
-        QTest::addColumn<Place>("place");
-        QTest::addColumn<float>("stagno");
-        QTest::addColumn<float>("controlloviandolo");
-        QTest::addColumn<float>("verifica"); // 0: the check took no walk to a gap
-        for (int k : {18, 19, 20}) {
-            const Facts f = factsOf(k);
-            const int n = f.pathLength;
-            const float nf = float(n);
-            const QString form = level::windowName(k) + ' ';
-            auto row = [&](const char* what) -> QTestData& {
-                return QTest::newRow(qPrintable(form + what)) << k;
-            };
-            row("exactly the path: on the goal") << labels(1, n) << f.success << nf << nf << 0.f;
-            row("path and Label97 beside Label1: on the last path cell")
-                << join(labels(1, n), {97}) << f.onLastPathCell << nf + 1 << nf << 0.f;
-            row("all 107: on the last path cell")
-                << labels(1, 107) << f.onLastPathCell << 107.f << nf << 0.f;
-            row("last path cell blank: on it")
-                << labels(1, n - 1) << f.onLastPathCell << nf - 1 << nf - 1 << nf;
-            // Label20 turns the path in level 7 (column 5, row 9) and runs along
-            // row 3 in levels 8 and 9 (column 7).
-            row("gap at Label20, a decoy instead: on Label20")
-                << join(without(labels(1, n), {20}), {n + 1})
-                << (k == 18 ? Place{4880, 3240} : Place{1280, 4440}) << nf << nf - 1 << 20.f;
-            row("every cell but Label1: on Label1")
-                << labels(2, 107) << kOnLabel1 << 106.f << nf - 1 << 1.f;
-            row("nothing: home") << std::vector<int>{} << kHome << 0.f << 0.f << 1.f;
-            row("one decoy fewer than the path: home")
-                << labels(n + 1, 2 * n - 1) << kHome << nf - 1 << 0.f << 1.f;
-            row("one decoy more than the path: home")
-                << labels(n + 1, 2 * n + 1) << kHome << nf + 1 << 0.f << 1.f;
-            row("as many decoys as the path has cells: on Label1")
-                << labels(n + 1, 2 * n) << kOnLabel1 << nf << 0.f << 1.f;
-        }
-        QTest::newRow("Form20 path and Label90 beside Label5: on Label46")
-            << 20 << join(labels(1, 46), {90}) << Place{6680, 240} << 47.f << 46.f << 0.f;
-        QTest::newRow("Form20 Label1 to Label6: on Label7")
-            << 20 << labels(1, 6) << Place{680, 9240} << 6.f << 6.f << 7.f;
-    }
-    void the_check() {
-        QFETCH(int, level);
-        QFETCH(std::vector<int>, green);
-        QFETCH(Place, place);
-        QFETCH(float, stagno);
-        QFETCH(float, controlloviandolo);
-        QFETCH(float, verifica);
-        LevelWindow& w = game->open(level);
-        game->compareCheck(w, green, uncoveredPoint(*w.find(factsOf(level).goal)), place, stagno,
-                           controlloviandolo);
-        QCOMPARE(w.verifica, verifica);
-        QCOMPARE(w.labella, 0.f);      // the check records no cell
-        compareGreen(w, setOf(green)); // and paints none
-        QVERIFY(w.printedLines().isEmpty());
-    }
 
     // Before the drop on a fruit the path is green and the bunny stands on
     // Label5, so a check would put it in the goal.

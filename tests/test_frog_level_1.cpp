@@ -54,47 +54,6 @@ private slots:
         QVERIFY(frog->Image(2).visible());
     }
 
-    void the_check_data() {
-        QTest::addColumn<std::vector<int>>("green");
-        QTest::addColumn<int>("top");
-        QTest::addColumn<int>("left");
-        QTest::addColumn<float>("stagno");
-        QTest::addColumn<float>("controlloviandolo");
-        QTest::newRow("exactly the path: in the pond")
-            << labels(1, 43) << 6240 << 8040 << 43.f << 43.f;
-        QTest::newRow("path and a decoy: on Label43")
-            << join(labels(1, 43), {50}) << 6600 << 7080 << 44.f << 43.f;
-        QTest::newRow("gap at Label21: on it")
-            << join(join(labels(1, 20), labels(22, 43)), {60}) << 600 << 9480 << 43.f << 42.f;
-        QTest::newRow("all but Label1: on Label1") << labels(2, 43) << 600 << 1080 << 42.f << 42.f;
-        QTest::newRow("all but Label43, no decoy: on Label43")
-            << labels(1, 42) << 6600 << 7080 << 42.f << 42.f;
-        QTest::newRow("42 path cells and a decoy: on the gap")
-            << join(labels(1, 42), {100}) << 6600 << 7080 << 43.f << 42.f;
-        QTest::newRow("nothing: home") << std::vector<int>{} << 600 << 360 << 0.f << 0.f;
-        QTest::newRow("some decoys: home") << labels(44, 60) << 600 << 360 << 17.f << 0.f;
-        QTest::newRow("exactly 43 decoys: on Label1")
-            << labels(44, 86) << 600 << 1080 << 43.f << 0.f;
-    }
-    void the_check() {
-        QFETCH(std::vector<int>, green);
-        QFETCH(int, top);
-        QFETCH(int, left);
-        QFETCH(float, stagno);
-        QFETCH(float, controlloviandolo);
-        game->clickCells(*frog, green);
-        const TwipPoint pond = uncoveredPoint(frog->Image(1));
-        for (int round = 0; round < 2; ++round) { // checks do not add up
-            game->dropAt(*frog, pond);
-            QCOMPARE(placeOf(*frog).top, top);
-            QCOMPARE(placeOf(*frog).left, left);
-            QVERIFY(frog->Image(2).visible());
-            QCOMPARE(frog->stagno, stagno);
-            QCOMPARE(frog->controlloviandolo, controlloviandolo);
-        }
-        compareColours(*frog, green); // the check paints nothing
-    }
-
     // A benchmark, not a timed test: `test_frog_level_1 -tickcounter
     // a_pointer_move_during_a_drag` shows what 43 pointer moves over the path
     // cost (hit-test, one drag-over, one cell's repaint each).

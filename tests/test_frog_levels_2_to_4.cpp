@@ -16,8 +16,6 @@ using namespace testing;
 namespace {
 
 constexpr Place kHome{600, 360};
-constexpr Place kInThePond{6240, 8040};
-constexpr Place kLastPathCell{6600, 7080}; // Label41, Label45 and Label59 alike
 
 } // namespace
 
@@ -25,61 +23,6 @@ class FrogLevels2To4Test : public GameTest {
     Q_OBJECT
 
 private slots:
-    void the_check_data() {
-        QTest::addColumn<int>("level");
-        QTest::addColumn<std::vector<int>>("green");
-        QTest::addColumn<Place>("place");
-        QTest::addColumn<float>("stagno");
-        QTest::addColumn<float>("controlloviandolo");
-        // Frog level 2: Label1 .. Label41, 66 decoys.
-        QTest::newRow("Form2 exactly the path: in the pond")
-            << 2 << labels(1, 41) << kInThePond << 41.f << 41.f;
-        QTest::newRow("Form2 path and a decoy: on Label41")
-            << 2 << labels(1, 41) + std::vector<int>{42} << kLastPathCell << 42.f << 41.f;
-        QTest::newRow("Form2 gap at Label11: on it")
-            << 2 << without(labels(1, 60), {11}) << Place{1200, 4080} << 59.f << 40.f;
-        QTest::newRow("Form2 gaps at Label5 and Label9: on the first in path order")
-            << 2 << without(labels(1, 41), {5, 9}) + std::vector<int>{70} << Place{1800, 2280}
-            << 40.f << 39.f;
-        QTest::newRow("Form2 nothing: home") << 2 << std::vector<int>{} << kHome << 0.f << 0.f;
-        QTest::newRow("Form2 40 decoys: home") << 2 << labels(42, 81) << kHome << 40.f << 0.f;
-        QTest::newRow("Form2 exactly 41 decoys: on Label1")
-            << 2 << labels(42, 82) << Place{600, 1080} << 41.f << 0.f;
-        // Frog level 3: Label1 .. Label45, 62 decoys.
-        QTest::newRow("Form3 exactly the path: in the pond")
-            << 3 << labels(1, 45) << kInThePond << 45.f << 45.f;
-        QTest::newRow("Form3 path and a decoy: on Label45")
-            << 3 << labels(1, 45) + std::vector<int>{62} << kLastPathCell << 46.f << 45.f;
-        QTest::newRow("Form3 gap at Label40, one decoy instead: on it")
-            << 3 << without(labels(1, 45), {40}) + std::vector<int>{107} << Place{7200, 5880}
-            << 45.f << 44.f;
-        QTest::newRow("Form3 nothing: home") << 3 << std::vector<int>{} << kHome << 0.f << 0.f;
-        QTest::newRow("Form3 46 decoys: home") << 3 << labels(46, 91) << kHome << 46.f << 0.f;
-        QTest::newRow("Form3 exactly 45 decoys: on Label1")
-            << 3 << labels(46, 90) << Place{600, 1080} << 45.f << 0.f;
-        // Frog level 4: Label1 .. Label59 below the frog, only 48 decoys.
-        QTest::newRow("Form4 exactly the path: in the pond")
-            << 4 << labels(1, 59) << kInThePond << 59.f << 59.f;
-        QTest::newRow("Form4 path and a decoy: on Label59")
-            << 4 << labels(1, 59) + std::vector<int>{107} << kLastPathCell << 60.f << 59.f;
-        QTest::newRow("Form4 gap at Label45: on it")
-            << 4 << without(labels(1, 59), {45}) << Place{3600, 6480} << 58.f << 58.f;
-        QTest::newRow("Form4 nothing: home") << 4 << std::vector<int>{} << kHome << 0.f << 0.f;
-        QTest::newRow("Form4 all 48 decoys: home") << 4 << labels(60, 107) << kHome << 48.f << 0.f;
-        QTest::newRow("Form4 Label1 to Label11 and all decoys, 59 in all: on Label12")
-            << 4 << labels(1, 11) + labels(60, 107) << Place{7800, 480} << 59.f << 11.f;
-    }
-    void the_check() {
-        QFETCH(int, level);
-        QFETCH(std::vector<int>, green);
-        QFETCH(Place, place);
-        QFETCH(float, stagno);
-        QFETCH(float, controlloviandolo);
-        LevelWindow& w = game->open(level);
-        game->compareCheck(w, green, uncoveredPoint(w.Image(1)), place, stagno, controlloviandolo);
-        compareColours(w, green); // the check paints nothing
-    }
-
     void the_clear_and_menu_buttons_stand_where_the_level_puts_them_data() {
         QTest::addColumn<int>("level");
         QTest::addColumn<TwipPoint>("clear"); // a point of the button in the level's design

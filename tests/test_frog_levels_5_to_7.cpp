@@ -17,15 +17,7 @@ using namespace testing;
 
 namespace {
 
-constexpr int kPathLength = 61;
 constexpr Place kHome{600, 360};
-constexpr Place kInThePond{6240, 8040};
-constexpr Place kOnLabel61{6600, 7080}; // the same square in all three levels
-
-const std::vector<int> kDecoys = labels(62, 107);
-
-// The long side branch that leaves Label39 in frog levels 5 and 6.
-const std::vector<int> kBranchFrom39{89, 65, 80, 78, 77, 76, 75, 74, 94, 95, 100, 101, 86, 84};
 
 } // namespace
 
@@ -33,52 +25,6 @@ class FrogLevels5To7Test : public GameTest {
     Q_OBJECT
 
 private slots:
-    void the_check_data() {
-        QTest::addColumn<int>("level");
-        QTest::addColumn<std::vector<int>>("green");
-        QTest::addColumn<Place>("place");
-        QTest::addColumn<float>("stagno");
-        QTest::addColumn<float>("controlloviandolo");
-        const std::vector<int> path = labels(1, kPathLength);
-        for (int k : {5, 6, 7}) {
-            auto row = [k](const char* name) -> QTestData& {
-                return QTest::newRow(qPrintable(QStringLiteral("Form%1 %2").arg(k).arg(name))) << k;
-            };
-            row("exactly the path: in the pond") << path << kInThePond << 61.f << 61.f;
-            row("path and a decoy: on Label61")
-                << path + std::vector<int>{107} << kOnLabel61 << 62.f << 61.f;
-            row("path and every decoy: on Label61")
-                << labels(1, 107) << kOnLabel61 << 107.f << 61.f;
-            row("nothing: home") << std::vector<int>{} << kHome << 0.f << 0.f;
-            // 46 decoys can never make up 61 green cells.
-            row("every decoy and no path cell: home") << kDecoys << kHome << 46.f << 0.f;
-        }
-        // 61 green cells, one of them a decoy in place of Label45: the gap wins.
-        QTest::newRow("Form5 gap at Label45, a decoy instead: on it")
-            << 5 << without(path, {45}) + std::vector<int>{62} << Place{3600, 7680} << 61.f << 60.f;
-        QTest::newRow("Form5 gaps at Label20 and Label50: on the first")
-            << 5 << without(path, {20, 50}) << Place{2400, 3480} << 59.f << 59.f;
-        // Turning into the side branch at Label39 leaves Label40 blank.
-        QTest::newRow("Form6 Label1 to Label39 and the branch from Label39: on Label40")
-            << 6 << labels(1, 39) + kBranchFrom39 << Place{3000, 10080} << 53.f << 39.f;
-        QTest::newRow("Form6 all but Label1: on Label1")
-            << 6 << labels(2, 61) << Place{1200, 480} << 60.f << 60.f;
-        QTest::newRow("Form7 Label1 to Label58: on Label59, over the pond's edge")
-            << 7 << labels(1, 58) << Place{6600, 5880} << 58.f << 58.f;
-        QTest::newRow("Form7 the top-row pieces and the lone Label90: home")
-            << 7 << std::vector<int>{98, 85, 72, 68, 69, 90} << kHome << 6.f << 0.f;
-    }
-    void the_check() {
-        QFETCH(int, level);
-        QFETCH(std::vector<int>, green);
-        QFETCH(Place, place);
-        QFETCH(float, stagno);
-        QFETCH(float, controlloviandolo);
-        LevelWindow& w = game->open(level);
-        game->compareCheck(w, green, uncoveredPoint(w.Image(1)), place, stagno, controlloviandolo);
-        compareColours(w, green); // the check paints nothing
-    }
-
     void the_clear_and_menu_buttons_stand_where_the_level_puts_them_data() {
         QTest::addColumn<int>("level");
         QTest::addColumn<QString>("caption");

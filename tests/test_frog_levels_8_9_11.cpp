@@ -34,54 +34,6 @@ class FrogLevels8911Test : public GameTest {
 private slots:
     // --- frog levels 8 and 9: the path check -----------------------------------
 
-    void the_check_data() {
-        QTest::addColumn<int>("level");
-        QTest::addColumn<QString>("green");
-        QTest::addColumn<QString>("frog");
-        QTest::addColumn<float>("stagno");
-        QTest::addColumn<float>("controllo");
-        QTest::addColumn<float>("controlloviandolo");
-        QTest::addColumn<float>("verifica"); // -1: the walk does not run
-        // clang-format off
-        // Frog level 8: Label1 .. Label75, 32 decoys.
-        QTest::newRow("Form8 exactly the path: in the pond")  << 8 << "1-75"        << "pond"    << 75.f << 75.f << 75.f << -1.f;
-        QTest::newRow("Form8 path and Label102: on Label75")  << 8 << "1-75 102"    << "Label75" << 76.f << 0.f  << 75.f << -1.f;
-        QTest::newRow("Form8 all but Label40: on it")         << 8 << "1-39 41-107" << "Label40" << 106.f << 0.f << 74.f << 40.f;
-        QTest::newRow("Form8 all but Label1: on Label1")      << 8 << "2-75"        << "Label1"  << 74.f << 0.f  << 74.f << 1.f;
-        QTest::newRow("Form8 74 of the path and a decoy")     << 8 << "1-59 61-75 90" << "Label60" << 75.f << 74.f << 74.f << 60.f;
-        QTest::newRow("Form8 nothing: home")                  << 8 << ""            << "start"   << 0.f  << 0.f  << 0.f  << 1.f;
-        QTest::newRow("Form8 decoys only: home")              << 8 << "76-107"      << "start"   << 32.f << 0.f  << 0.f  << 1.f;
-        // Frog level 9: Label1 .. Label55, 52 decoys.
-        QTest::newRow("Form9 exactly the path: in the pond")  << 9 << "1-55"        << "pond"    << 55.f << 55.f << 55.f << -1.f;
-        QTest::newRow("Form9 path and Label74: on Label55")   << 9 << "1-55 74"     << "Label55" << 56.f << 0.f  << 55.f << -1.f;
-        QTest::newRow("Form9 Label55 blank: on it")           << 9 << "1-54"        << "Label55" << 54.f << 0.f  << 54.f << 55.f;
-        QTest::newRow("Form9 all but Label1: on Label1")      << 9 << "2-107"       << "Label1"  << 106.f << 0.f << 54.f << 1.f;
-        QTest::newRow("Form9 Label1 to Label45: on Label46")  << 9 << "1-45"        << "Label46" << 45.f << 0.f  << 45.f << 46.f;
-        QTest::newRow("Form9 every decoy and 3 path cells")   << 9 << "1-3 56-107"  << "Label4"  << 55.f << 3.f  << 3.f  << 4.f;
-        QTest::newRow("Form9 nothing: home")                  << 9 << ""            << "start"   << 0.f  << 0.f  << 0.f  << 1.f;
-        // clang-format on
-    }
-    void the_check() {
-        QFETCH(int, level);
-        QFETCH(QString, green);
-        QFETCH(QString, frog);
-        QFETCH(float, stagno);
-        QFETCH(float, controllo);
-        QFETCH(float, controlloviandolo);
-        QFETCH(float, verifica);
-        LevelWindow& w = game->open(level);
-        const std::vector<int> cells = cellsOf(green);
-        game->clickCells(w, cells);
-        w.verifica = -1;
-        game->dropAt(w, pond(w));
-        QCOMPARE(spotOf(w), frog);
-        QCOMPARE(w.stagno, stagno);
-        QCOMPARE(w.controllo, controllo);
-        QCOMPARE(w.controlloviandolo, controlloviandolo);
-        QCOMPARE(w.verifica, verifica);
-        compareColours(w, cells); // the check paints nothing
-    }
-
     // --- every path, painted with the mouse into the pond ----------------------
 
     // --- frog level 11: the check of the chosen path ----------------------------

@@ -47,6 +47,269 @@ class LevelsTest : public GameTest {
     Q_OBJECT
 
 private slots:
+    // --- the path check ------------------------------------------------------
+    //
+    // The cells `green` clicked green, the character dropped on the goal: the
+    // check puts it at `place` and leaves its counts. verifica is set to -1
+    // before the check, so -1 says the walk to the first gap did not run.
+    // Frog levels 10 and 11 check the chosen path: see their own tests.
+
+    void the_check_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("rounds"); // checks in a row, each with the same outcome
+        QTest::addColumn<std::vector<int>>("green");
+        QTest::addColumn<Place>("place");
+        QTest::addColumn<int>("stagno");
+        QTest::addColumn<int>("controllo");
+        QTest::addColumn<int>("controlloviandolo");
+        QTest::addColumn<int>("verifica");
+        auto row = [](int level, const QString& what, int rounds = 1) -> QTestData& {
+            return levelRow(level, what) << rounds;
+        };
+        const std::vector<int> none;
+        const Place onLastFrogCell{6600, 7080}; // Label43, 41, 45, 59, 61, 75 and 55 alike
+
+        // clang-format off
+        // Frog level 1: Label1 .. Label43, 64 decoys. Checks do not add up.
+        row(1, "exactly the path: in the pond", 2)          << labels(1, 43)                               << kInThePond      << 43 << 43 << 43 << -1;
+        row(1, "path and a decoy: on Label43", 2)           << join(labels(1, 43), {50})                   << onLastFrogCell  << 44 << 0  << 43 << -1;
+        row(1, "gap at Label21: on it", 2)                  << join(join(labels(1, 20), labels(22, 43)), {60}) << Place{600, 9480} << 43 << 42 << 42 << 21;
+        row(1, "all but Label1: on Label1", 2)              << labels(2, 43)                               << Place{600, 1080} << 42 << 0 << 42 << 1;
+        row(1, "all but Label43, no decoy: on Label43", 2)  << labels(1, 42)                               << onLastFrogCell  << 42 << 0  << 42 << 43;
+        row(1, "42 path cells and a decoy: on the gap", 2)  << join(labels(1, 42), {100})                  << onLastFrogCell  << 43 << 42 << 42 << 43;
+        row(1, "nothing: home", 2)                          << none                                        << kFrogHome       << 0  << 0  << 0  << 1;
+        row(1, "some decoys: home", 2)                      << labels(44, 60)                              << kFrogHome       << 17 << 0  << 0  << 1;
+        row(1, "exactly 43 decoys: on Label1", 2)           << labels(44, 86)                              << Place{600, 1080} << 43 << 0 << 0  << 1;
+        // Frog level 2: Label1 .. Label41, 66 decoys.
+        row(2, "exactly the path: in the pond")             << labels(1, 41)                               << kInThePond      << 41 << 41 << 41 << -1;
+        row(2, "path and a decoy: on Label41")              << labels(1, 41) + std::vector<int>{42}        << onLastFrogCell  << 42 << 0  << 41 << -1;
+        row(2, "gap at Label11: on it")                     << without(labels(1, 60), {11})                << Place{1200, 4080} << 59 << 0 << 40 << 11;
+        row(2, "gaps at Label5 and Label9: on the first in path order")
+                                                            << without(labels(1, 41), {5, 9}) + std::vector<int>{70} << Place{1800, 2280} << 40 << 0 << 39 << 5;
+        row(2, "nothing: home")                             << none                                        << kFrogHome       << 0  << 0  << 0  << 1;
+        row(2, "40 decoys: home")                           << labels(42, 81)                              << kFrogHome       << 40 << 0  << 0  << 1;
+        row(2, "exactly 41 decoys: on Label1")              << labels(42, 82)                              << Place{600, 1080} << 41 << 0 << 0  << 1;
+        // Frog level 3: Label1 .. Label45, 62 decoys.
+        row(3, "exactly the path: in the pond")             << labels(1, 45)                               << kInThePond      << 45 << 45 << 45 << -1;
+        row(3, "path and a decoy: on Label45")              << labels(1, 45) + std::vector<int>{62}        << onLastFrogCell  << 46 << 0  << 45 << -1;
+        row(3, "gap at Label40, one decoy instead: on it")  << without(labels(1, 45), {40}) + std::vector<int>{107} << Place{7200, 5880} << 45 << 44 << 44 << 40;
+        row(3, "nothing: home")                             << none                                        << kFrogHome       << 0  << 0  << 0  << 1;
+        row(3, "46 decoys: home")                           << labels(46, 91)                              << kFrogHome       << 46 << 0  << 0  << 1;
+        row(3, "exactly 45 decoys: on Label1")              << labels(46, 90)                              << Place{600, 1080} << 45 << 0 << 0  << 1;
+        // Frog level 4: Label1 .. Label59 below the frog, only 48 decoys.
+        row(4, "exactly the path: in the pond")             << labels(1, 59)                               << kInThePond      << 59 << 59 << 59 << -1;
+        row(4, "path and a decoy: on Label59")              << labels(1, 59) + std::vector<int>{107}       << onLastFrogCell  << 60 << 0  << 59 << -1;
+        row(4, "gap at Label45: on it")                     << without(labels(1, 59), {45})                << Place{3600, 6480} << 58 << 0 << 58 << 45;
+        row(4, "nothing: home")                             << none                                        << kFrogHome       << 0  << 0  << 0  << 1;
+        row(4, "all 48 decoys: home")                       << labels(60, 107)                             << kFrogHome       << 48 << 0  << 0  << 1;
+        row(4, "Label1 to Label11 and all decoys, 59 in all: on Label12")
+                                                            << labels(1, 11) + labels(60, 107)             << Place{7800, 480} << 59 << 11 << 11 << 12;
+        // clang-format on
+
+        // Frog levels 5, 6 and 7: Label1 .. Label61, 46 decoys.
+        const std::vector<int> path61 = labels(1, 61);
+        for (int k : {5, 6, 7}) {
+            // clang-format off
+            row(k, "exactly the path: in the pond")          << path61                                     << kInThePond      << 61  << 61 << 61 << -1;
+            row(k, "path and a decoy: on Label61")           << path61 + std::vector<int>{107}             << onLastFrogCell  << 62  << 0  << 61 << -1;
+            row(k, "path and every decoy: on Label61")       << labels(1, 107)                             << onLastFrogCell  << 107 << 0  << 61 << -1;
+            row(k, "nothing: home")                          << none                                       << kFrogHome       << 0   << 0  << 0  << 1;
+            // 46 decoys can never make up 61 green cells.
+            row(k, "every decoy and no path cell: home")     << labels(62, 107)                            << kFrogHome       << 46  << 0  << 0  << 1;
+            // clang-format on
+        }
+        // The long side branch that leaves Label39 in frog levels 5 and 6.
+        const std::vector<int> branchFrom39{89, 65, 80, 78,  77,  76, 75,
+                                            74, 94, 95, 100, 101, 86, 84};
+        // clang-format off
+        // 61 green cells, one of them a decoy in place of Label45: the gap wins.
+        row(5, "gap at Label45, a decoy instead: on it")     << without(path61, {45}) + std::vector<int>{62} << Place{3600, 7680} << 61 << 60 << 60 << 45;
+        row(5, "gaps at Label20 and Label50: on the first")  << without(path61, {20, 50})                  << Place{2400, 3480} << 59 << 0 << 59 << 20;
+        // Turning into the side branch at Label39 leaves Label40 blank.
+        row(6, "Label1 to Label39 and the branch from Label39: on Label40")
+                                                             << labels(1, 39) + branchFrom39               << Place{3000, 10080} << 53 << 0 << 39 << 40;
+        row(6, "all but Label1: on Label1")                  << labels(2, 61)                              << Place{1200, 480} << 60 << 0 << 60 << 1;
+        row(7, "Label1 to Label58: on Label59, over the pond's edge")
+                                                             << labels(1, 58)                              << Place{6600, 5880} << 58 << 0 << 58 << 59;
+        row(7, "the top-row pieces and the lone Label90: home")
+                                                             << std::vector<int>{98, 85, 72, 68, 69, 90}   << kFrogHome       << 6  << 0  << 0  << 1;
+        // Frog level 8: Label1 .. Label75, 32 decoys.
+        row(8, "exactly the path: in the pond")              << cellsOf("1-75")                            << kInThePond      << 75  << 75 << 75 << -1;
+        row(8, "path and Label102: on Label75")              << cellsOf("1-75 102")                        << onLastFrogCell  << 76  << 0  << 75 << -1;
+        row(8, "all but Label40: on it")                     << cellsOf("1-39 41-107")                     << Place{1200, 10680} << 106 << 0 << 74 << 40;
+        row(8, "all but Label1: on Label1")                  << cellsOf("2-75")                            << Place{1200, 480} << 74 << 0  << 74 << 1;
+        row(8, "74 of the path and a decoy: on Label60")     << cellsOf("1-59 61-75 90")                   << Place{3600, 2280} << 75 << 74 << 74 << 60;
+        row(8, "nothing: home")                              << none                                       << kFrogHome       << 0   << 0  << 0  << 1;
+        row(8, "decoys only: home")                          << cellsOf("76-107")                          << kFrogHome       << 32  << 0  << 0  << 1;
+        // Frog level 9: Label1 .. Label55, 52 decoys.
+        row(9, "exactly the path: in the pond")              << cellsOf("1-55")                            << kInThePond      << 55  << 55 << 55 << -1;
+        row(9, "path and Label74: on Label55")               << cellsOf("1-55 74")                         << onLastFrogCell  << 56  << 0  << 55 << -1;
+        row(9, "Label55 blank: on it")                       << cellsOf("1-54")                            << onLastFrogCell  << 54  << 0  << 54 << 55;
+        row(9, "all but Label1: on Label1")                  << cellsOf("2-107")                           << Place{600, 1080} << 106 << 0 << 54 << 1;
+        row(9, "Label1 to Label45: on Label46")              << cellsOf("1-45")                            << Place{3600, 5880} << 45 << 0  << 45 << 46;
+        row(9, "every decoy and 3 path cells: on Label4")    << cellsOf("1-3 56-107")                      << Place{600, 2880} << 55  << 3  << 3  << 4;
+        row(9, "nothing: home")                              << none                                       << kFrogHome       << 0   << 0  << 0  << 1;
+        // Bunny level 1: Label1 .. Label44, the carrots.
+        row(12, "exactly the path: on the carrots")          << labels(1, 44)                              << kOnTheCarrots   << 44 << 44 << 44 << -1;
+        row(12, "path and a decoy: on Label44")              << join(labels(1, 44), {107})                 << Place{680, 240} << 45 << 0  << 44 << -1;
+        row(12, "Label11 blank: on it")                      << labels(1, 10)                              << Place{80, 9840} << 10 << 0  << 10 << 11;
+        row(12, "Label11 blank, decoys green: on it")        << join(join(labels(1, 10), labels(12, 44)), {60, 87}) << Place{80, 9840} << 45 << 0 << 43 << 11;
+        row(12, "43 path cells and a decoy: on Label44")     << join(labels(1, 43), {45})                  << Place{680, 240} << 44 << 43 << 43 << 44;
+        row(12, "nothing: home")                             << none                                       << kBunnyHome      << 0  << 0  << 0  << 1;
+        row(12, "some decoys: home")                         << labels(45, 60)                             << kBunnyHome      << 16 << 0  << 0  << 1;
+        row(12, "exactly 44 decoys: on Label1")              << labels(45, 88)                             << kBunnyOnLabel1  << 44 << 0  << 0  << 1;
+        // clang-format on
+
+        // Bunny levels 2, 3 and 4: the carrots; the last path cell stands at (0, 2).
+        const Place onLastCarrotsCell{680, 240};
+        // clang-format off
+        // Bunny level 2: Label1 .. Label44, 63 decoys.
+        row(13, "exactly the path: on the carrots")          << labels(1, 44)                              << kOnTheCarrots   << 44  << 44 << 44 << -1;
+        row(13, "path and a decoy: on Label44")              << join(labels(1, 44), {45})                  << onLastCarrotsCell << 45 << 0 << 44 << -1;
+        row(13, "every cell: on Label44")                    << labels(1, 107)                             << onLastCarrotsCell << 107 << 0 << 44 << -1;
+        row(13, "all but Label1: on it")                     << labels(2, 44)                              << kBunnyOnLabel1  << 43  << 0  << 43 << 1;
+        row(13, "gap at Label20, decoys green: on it")       << join(without(labels(1, 44), {20}), {66, 67, 68}) << Place{6680, 3840} << 46 << 0 << 43 << 20;
+        row(13, "gaps at Label30 and Label9: on Label9")     << without(labels(1, 44), {9, 30})            << Place{5480, 9240} << 42 << 0 << 42 << 9;
+        row(13, "43 path cells and a decoy: on the missing one, Label29")
+                                                             << join(without(labels(1, 44), {29}), {80})   << Place{3680, 1440} << 44 << 43 << 43 << 29;
+        row(13, "nothing: home")                             << none                                       << kBunnyHome      << 0   << 0  << 0  << 1;
+        row(13, "exactly 44 decoys: on Label1")              << labels(45, 88)                             << kBunnyOnLabel1  << 44  << 0  << 0  << 1;
+        row(13, "43 decoys: home")                           << labels(45, 87)                             << kBunnyHome      << 43  << 0  << 0  << 1;
+        row(13, "45 decoys: home")                           << labels(45, 89)                             << kBunnyHome      << 45  << 0  << 0  << 1;
+        // Bunny level 3: Label1 .. Label44 on a field of its own.
+        row(14, "exactly the path: on the carrots")          << labels(1, 44)                              << kOnTheCarrots   << 44  << 44 << 44 << -1;
+        row(14, "path and a decoy: on Label44")              << join(labels(1, 44), {107})                 << onLastCarrotsCell << 45 << 0 << 44 << -1;
+        row(14, "Label1 to Label43: on Label44, as with decoys")
+                                                             << labels(1, 43)                              << onLastCarrotsCell << 43 << 0 << 43 << 44;
+        row(14, "the detour below instead of Label24 to Label26: on Label24")
+                                                             << join(without(labels(1, 44), {24, 25, 26}), {93, 75, 72, 71, 70, 69, 91, 76, 105, 104, 103, 102, 96})
+                                                             << Place{6080, 5640} << 54 << 0 << 41 << 24;
+        row(14, "Label30 left out, a decoy instead: on Label30")
+                                                             << join(without(labels(1, 44), {30}), {45})   << Place{3680, 4440} << 44 << 43 << 43 << 30;
+        row(14, "gap at Label7, column 18: on it")           << labels(1, 6)                               << Place{4880, 11040} << 6 << 0 << 6  << 7;
+        row(14, "nothing: home")                             << none                                       << kBunnyHome      << 0   << 0  << 0  << 1;
+        row(14, "exactly 44 decoys: on Label1")              << labels(64, 107)                            << kBunnyOnLabel1  << 44  << 0  << 0  << 1;
+        row(14, "45 decoys: home")                           << labels(63, 107)                            << kBunnyHome      << 45  << 0  << 0  << 1;
+        // Bunny level 4: the same check on a path of 42 cells, Label1 .. Label42.
+        row(15, "exactly the 42 path cells: on the carrots") << labels(1, 42)                              << kOnTheCarrots   << 42  << 42 << 42 << -1;
+        row(15, "path and Label43: on Label42")              << labels(1, 43)                              << onLastCarrotsCell << 43 << 0 << 42 << -1;
+        row(15, "the first 44 cells: on Label42")            << labels(1, 44)                              << onLastCarrotsCell << 44 << 0 << 42 << -1;
+        row(15, "every cell: on Label42")                    << labels(1, 107)                             << onLastCarrotsCell << 107 << 0 << 42 << -1;
+        row(15, "Label41 left out, Label43 and Label44 in: on Label41")
+                                                             << join(labels(1, 40), {42, 43, 44})          << Place{680, 840} << 43  << 0  << 41 << 41;
+        row(15, "Label1 to Label40, Label43 and Label44: on Label41")
+                                                             << join(labels(1, 40), {43, 44})              << Place{680, 840} << 42  << 40 << 40 << 41;
+        row(15, "only Label1: on Label2")                    << std::vector<int>{1}                        << Place{3680, 10440} << 1 << 0 << 1  << 2;
+        row(15, "nothing: home")                             << none                                       << kBunnyHome      << 0   << 0  << 0  << 1;
+        row(15, "exactly 42 decoys: on Label1")              << labels(43, 84)                             << kBunnyOnLabel1  << 42  << 0  << 0  << 1;
+        row(15, "41 decoys: home")                           << labels(43, 83)                             << kBunnyHome      << 41  << 0  << 0  << 1;
+        row(15, "44 decoys: home")                           << labels(43, 86)                             << kBunnyHome      << 44  << 0  << 0  << 1;
+        // clang-format on
+
+        // Bunny levels 5 and 6: Label1 .. Label45, the strawberries.
+        const std::vector<int> path45 = labels(1, 45);
+        const Place onLabel45{2480, 240};
+        for (int k : {16, 17}) {
+            // clang-format off
+            row(k, "exactly the path: on the strawberries")  << path45                                     << kOnTheStrawberries << 45 << 45 << 45 << -1;
+            row(k, "path and a decoy: on Label45")           << join(path45, {107})                        << onLabel45       << 46 << 0  << 45 << -1;
+            row(k, "nothing: home")                          << none                                       << kBunnyHome      << 0  << 0  << 0  << 1;
+            row(k, "46 decoys: home")                        << labels(46, 91)                             << kBunnyHome      << 46 << 0  << 0  << 1;
+            row(k, "exactly 45 decoys: on Label1, the first gap")
+                                                             << labels(46, 90)                             << kBunnyOnLabel1  << 45 << 0  << 0  << 1;
+            row(k, "44 path cells and a decoy: on Label45, the gap")
+                                                             << join(labels(1, 44), {46})                  << onLabel45       << 45 << 44 << 44 << 45;
+            // clang-format on
+        }
+        // clang-format off
+        row(16, "Label20 blank, decoys green: on it")        << join(without(path45, {20}), {96, 99})      << Place{3680, 5640} << 46 << 0 << 44 << 20;
+        row(17, "Label40 blank, decoys green: on it")        << join(without(path45, {40}), {54, 65})      << Place{1280, 2040} << 46 << 0 << 44 << 40;
+        row(17, "Label1 blank: on it")                       << labels(2, 45)                              << kBunnyOnLabel1  << 44 << 0  << 44 << 1;
+        // clang-format on
+
+        // Bunny levels 7 and 8 (the pear) and 9 (the apple).
+        struct Goal {
+            int level;
+            int pathLength;
+            Place success;
+            Place onLastPathCell;
+            Place onLabel20; // Label20 turns the path in level 7 and runs along row 3 in 8 and 9
+        };
+        for (const Goal& g : {Goal{18, 41, kOnThePear, {4880, 240}, {4880, 3240}},
+                              Goal{19, 43, kOnThePear, {4880, 240}, {1280, 4440}},
+                              Goal{20, 46, kOnTheApple, {6680, 240}, {1280, 4440}}}) {
+            const int n = g.pathLength;
+            // clang-format off
+            row(g.level, "exactly the path: on the goal")    << labels(1, n)                               << g.success        << n     << n     << n     << -1;
+            row(g.level, "path and Label97 beside Label1: on the last path cell")
+                                                             << join(labels(1, n), {97})                   << g.onLastPathCell << n + 1 << 0     << n     << -1;
+            row(g.level, "all 107: on the last path cell")   << labels(1, 107)                             << g.onLastPathCell << 107   << 0     << n     << -1;
+            row(g.level, "last path cell blank: on it")      << labels(1, n - 1)                           << g.onLastPathCell << n - 1 << 0     << n - 1 << n;
+            row(g.level, "gap at Label20, a decoy instead: on Label20")
+                                                             << join(without(labels(1, n), {20}), {n + 1}) << g.onLabel20      << n     << n - 1 << n - 1 << 20;
+            row(g.level, "every cell but Label1: on Label1") << labels(2, 107)                             << kBunnyOnLabel1   << 106   << 0     << n - 1 << 1;
+            row(g.level, "nothing: home")                    << none                                       << kBunnyHome       << 0     << 0     << 0     << 1;
+            row(g.level, "one decoy fewer than the path: home")
+                                                             << labels(n + 1, 2 * n - 1)                   << kBunnyHome       << n - 1 << 0     << 0     << 1;
+            row(g.level, "one decoy more than the path: home")
+                                                             << labels(n + 1, 2 * n + 1)                   << kBunnyHome       << n + 1 << 0     << 0     << 1;
+            row(g.level, "as many decoys as the path has cells: on Label1")
+                                                             << labels(n + 1, 2 * n)                       << kBunnyOnLabel1   << n     << 0     << 0     << 1;
+            // clang-format on
+        }
+        // clang-format off
+        row(20, "path and Label90 beside Label5: on Label46") << join(labels(1, 46), {90})                 << Place{6680, 240} << 47 << 0 << 46 << -1;
+        row(20, "Label1 to Label6: on Label7")               << labels(1, 6)                               << Place{680, 9240} << 6  << 0 << 6  << 7;
+        // clang-format on
+
+        // Bunny levels 10 and 11: Label1 .. Label46, the apple.
+        const Place onLabel46{6680, 240};
+        for (const auto& [k, onLabel20] :
+             {std::pair{21, Place{1880, 3840}}, std::pair{22, Place{4880, 5640}}}) {
+            // clang-format off
+            row(k, "exactly the path: on the apple")         << labels(1, 46)                              << kOnTheApple     << 46  << 46 << 46 << -1;
+            row(k, "path and a decoy: on Label46")           << join(labels(1, 46), {107})                 << onLabel46       << 47  << 0  << 46 << -1;
+            row(k, "path and every decoy: on Label46")       << labels(1, 107)                             << onLabel46       << 107 << 0  << 46 << -1;
+            // 46 green cells, but not the path: no success.
+            row(k, "Label20 blank, a decoy instead: on Label20")
+                                                             << join(without(labels(1, 46), {20}), {47})   << onLabel20       << 46  << 45 << 45 << 20;
+            row(k, "Label20 blank, decoys green: on Label20") << without(labels(1, 80), {20})              << onLabel20       << 79  << 0  << 45 << 20;
+            row(k, "Label46 blank, a decoy instead: on Label46")
+                                                             << join(labels(1, 45), {88})                  << onLabel46       << 46  << 45 << 45 << 46;
+            row(k, "only Label46: on Label1")                << std::vector<int>{46}                       << kBunnyOnLabel1  << 1   << 0  << 1  << 1;
+            row(k, "nothing: home")                          << none                                       << kBunnyHome      << 0   << 0  << 0  << 1;
+            row(k, "45 decoys: home")                        << labels(47, 91)                             << kBunnyHome      << 45  << 0  << 0  << 1;
+            row(k, "exactly 46 decoys: on Label1")           << labels(47, 92)                             << kBunnyOnLabel1  << 46  << 0  << 0  << 1;
+            row(k, "47 decoys: home")                        << labels(47, 93)                             << kBunnyHome      << 47  << 0  << 0  << 1;
+            // clang-format on
+        }
+    }
+    void the_check() {
+        QFETCH(int, level);
+        QFETCH(int, rounds);
+        QFETCH(std::vector<int>, green);
+        QFETCH(Place, place);
+        QFETCH(int, stagno);
+        QFETCH(int, controllo);
+        QFETCH(int, controlloviandolo);
+        QFETCH(int, verifica);
+        LevelWindow& w = game->play(level);
+        game->clickCells(w, green);
+        w.verifica = -1;
+        for (int round = 0; round < rounds; ++round) {
+            game->dropAt(w, goalPoint(w));
+            QCOMPARE(placeOf(w), place);
+            QVERIFY(w.Image(2).visible());
+            QCOMPARE(w.stagno, float(stagno));
+            QCOMPARE(w.controllo, float(controllo));
+            QCOMPARE(w.controlloviandolo, float(controlloviandolo));
+            QCOMPARE(w.verifica, float(verifica));
+        }
+        QCOMPARE(w.labella, 0.f);            // the check records no cell
+        compareColours(w, green);            // paints none
+        QVERIFY(w.printedLines().isEmpty()); // and writes nothing on the window
+    }
+
     // --- the whole path in one drag ------------------------------------------
 
     // One drag from the character along `path` onto the goal: each cell turns
