@@ -358,39 +358,27 @@ private slots:
             kCarrots, kBackground);
     }
 
-    // The clear, menu and tour buttons where these levels put them, and the
-    // strips where a button lies over its neighbour.
-    void the_other_buttons_data() {
+    // The tour button where these levels put it, and its strip over a cell:
+    // a step of the tour, here to bunny level 1.
+    void the_tour_button_data() {
         QTest::addColumn<int>("level");
         QTest::addColumn<TwipPoint>("at");
-        QTest::addColumn<QString>("opens"); // empty: the level stays
-        QTest::addColumn<float>("contatore");
         for (int level : {16, 17}) {
-            levelRow(level, "clear") << TwipPoint{4260, 6900} << QString() << 0.f;
-            levelRow(level, "menu, where it lies over the clear button")
-                << TwipPoint{4260, 7200} << "Form23" << 0.f;
-            levelRow(level, "tour") << TwipPoint{8160, 7380} << "Form12" << 1.f;
-            levelRow(level, "tour, where it lies over a cell") << kTourOverCell << "Form12" << 1.f;
+            levelRow(level, "tour") << TwipPoint{8160, 7380};
+            levelRow(level, "tour, where it lies over a cell") << kTourOverCell;
         }
     }
-    void the_other_buttons() {
+    void the_tour_button() {
         QFETCH(int, level);
         QFETCH(TwipPoint, at);
-        QFETCH(QString, opens);
-        QFETCH(float, contatore);
         LevelWindow& w = game->open(level);
-        app::Module1::contatore = 0;
-        app::Module1::ordinecasuale[1] = 12;
+        Module1::contatore = 0;
+        Module1::ordinecasuale[1] = 12;
         game->clickCells(w, {1, 45, 107});
         game->dropAt(w, uncoveredPoint(w.Label(30)));
         game->mouse.click(w, at);
-        QCOMPARE(game->loadedWindows(), QStringList{opens.isEmpty() ? w.name() : opens});
-        QCOMPARE(app::Module1::contatore, contatore);
-        if (!opens.isEmpty()) return;
-        compareGreen(w, {});
-        QCOMPARE(placeOf(w), kHome);
-        QCOMPARE(w.partenza, 0.f);
-        QCOMPARE(w.labella, 29.f);
+        QCOMPARE(game->loadedWindows(), QStringList{"Form12"});
+        QCOMPARE(Module1::contatore, 1.f);
     }
 
     // Between the bunny levels in the game, whichever are built.

@@ -231,13 +231,6 @@ private slots:
         QVERIFY(frog->Image(2).visible());
     }
 
-    void the_menu_button_draws_a_new_tour() {
-        app::Module1::contatore = 4;
-        game->mouse.click(frog->Label(121));
-        QCOMPARE(app::Module1::contatore, 0.f);
-        QVERIFY(game->windows.menu().loaded());
-    }
-
     void tour_steps_data() {
         QTest::addColumn<float>("contatore");
         QTest::addColumn<int>("slotLevel");

@@ -23,32 +23,6 @@ class FrogLevels2To4Test : public GameTest {
     Q_OBJECT
 
 private slots:
-    void the_clear_and_menu_buttons_stand_where_the_level_puts_them_data() {
-        QTest::addColumn<int>("level");
-        QTest::addColumn<TwipPoint>("clear"); // a point of the button in the level's design
-        QTest::addColumn<TwipPoint>("menu");
-        QTest::addColumn<QString>("caption");
-        QTest::newRow("Form2") << 2 << TwipPoint{3000 + 1147, 3240 + 187}
-                               << TwipPoint{3840 + 427, 7320 + 187} << "VIANDOLI: Rana2";
-        QTest::newRow("Form3") << 3 << TwipPoint{3000 + 1147, 3240 + 187}
-                               << TwipPoint{3840 + 427, 7320 + 187} << "VIANDOLI: Rana3";
-        QTest::newRow("Form4") << 4 << TwipPoint{5880 + 1147, 3120 + 187}
-                               << TwipPoint{4680 + 427, 7320 + 187} << "VIANDOLI: Rana4";
-    }
-    void the_clear_and_menu_buttons_stand_where_the_level_puts_them() {
-        QFETCH(int, level);
-        QFETCH(TwipPoint, clear);
-        QFETCH(TwipPoint, menu);
-        QFETCH(QString, caption);
-        LevelWindow& w = game->open(level);
-        QVERIFY(w.caption().contains(caption));
-        QVERIFY(!w.Image(3).visible());
-        game->compareClearAfterAPlay(w, clear);
-        QCOMPARE(placeOf(w), kHome);
-        QCOMPARE(w.partenza, 0.f);
-        game->mouse.click(w, menu);
-        QCOMPARE(game->loadedWindows(), QStringList{"Form23"});
-    }
 
     void level_buttons_lead_between_frog_levels_1_to_4_data() {
         QTest::addColumn<int>("from");

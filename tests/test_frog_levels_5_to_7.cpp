@@ -25,31 +25,6 @@ class FrogLevels5To7Test : public GameTest {
     Q_OBJECT
 
 private slots:
-    void the_clear_and_menu_buttons_stand_where_the_level_puts_them_data() {
-        QTest::addColumn<int>("level");
-        QTest::addColumn<QString>("caption");
-        for (int k : {5, 6, 7})
-            QTest::newRow(qPrintable(level::windowName(k)))
-                << k << QStringLiteral("VIANDOLI: Rana%1").arg(k);
-    }
-    void the_clear_and_menu_buttons_stand_where_the_level_puts_them() {
-        QFETCH(int, level);
-        QFETCH(QString, caption);
-        const TwipPoint clear{5880 + 1147, 3120 + 187}; // in the empty stretch of row 5
-        const TwipPoint menu{4680 + 427, 7320 + 187};
-        LevelWindow& w = game->open(level);
-        QVERIFY(w.caption().contains(caption));
-        QVERIFY(!w.Image(3).visible());
-        game->mouse.move(w, clear);
-        QCOMPARE(w.Label(112).borderStyle(), 1);
-        game->mouse.move(w, {clear.x, 3540}); // the background just below it
-        QCOMPARE(w.Label(112).borderStyle(), 0);
-        game->compareClearAfterAPlay(w, clear);
-        QCOMPARE(placeOf(w), kHome);
-        QCOMPARE(w.partenza, 0.f);
-        game->mouse.click(w, menu);
-        QCOMPARE(game->loadedWindows(), QStringList{"Form23"});
-    }
 
     void level_buttons_lead_between_the_frog_levels_data() {
         QTest::addColumn<int>("from");

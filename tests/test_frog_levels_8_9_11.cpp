@@ -296,33 +296,6 @@ private slots:
         QCOMPARE(w.loaded(), !built);
     }
 
-    void the_clear_and_menu_buttons_stand_where_the_level_puts_them_data() {
-        QTest::addColumn<int>("level");
-        QTest::addColumn<TwipPoint>("clear"); // a point of the button in the level's design
-        QTest::addColumn<TwipPoint>("menu");
-        QTest::addColumn<QString>("caption");
-        QTest::newRow("Form8") << 8 << TwipPoint{5880 + 1147, 3120 + 187}
-                               << TwipPoint{4680 + 427, 7320 + 187} << "VIANDOLI: Rana8";
-        QTest::newRow("Form9") << 9 << TwipPoint{5880 + 1147, 3120 + 187}
-                               << TwipPoint{4680 + 427, 7320 + 187} << "VIANDOLI: Rana9";
-        QTest::newRow("Form11") << 11 << TwipPoint{6720 + 1147, 3840 + 187}
-                                << TwipPoint{3000 + 427, 6240 + 187} << "VIANDOLI: Rana11";
-    }
-    void the_clear_and_menu_buttons_stand_where_the_level_puts_them() {
-        QFETCH(int, level);
-        QFETCH(TwipPoint, clear);
-        QFETCH(TwipPoint, menu);
-        QFETCH(QString, caption);
-        LevelWindow& w = play(level, "A");
-        QVERIFY(w.caption().startsWith(caption));
-        QVERIFY(!w.Image(3).visible());
-        game->compareClearAfterAPlay(w, clear);
-        QCOMPARE(spotOf(w), QStringLiteral("start"));
-        QCOMPARE(w.partenza, 0.f);
-        game->mouse.click(w, menu);
-        QCOMPARE(game->loadedWindows(), QStringList{"Form23"});
-    }
-
     // Frog level 11's random-tour button is wide and reaches over the pond.
     void the_tour_button_of_frog_level_11_reaches_over_the_pond() {
         TwoPathLevelWindow& w = form11();

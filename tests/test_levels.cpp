@@ -384,6 +384,71 @@ private slots:
         QCOMPARE(placeOf(w), homeOf(level));
         compareColours(w, {});
     }
+
+    // --- the clear and menu buttons ------------------------------------------
+
+    // Each at a point of the button in the level's design. The clear button
+    // frames itself under the pointer, and the background at `outside`, just
+    // beside it, takes the frame off again. After a play it blanks the field
+    // and sends the character home for a fresh start; the menu button shows
+    // the menu and draws a new tour.
+    void the_clear_and_menu_buttons_stand_where_the_level_puts_them_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<TwipPoint>("clear");
+        QTest::addColumn<TwipPoint>("outside");
+        QTest::addColumn<TwipPoint>("menu");
+        auto row = [](int level, const QString& caption) -> QTestData& {
+            return levelRow(level, QStringLiteral("clear and menu")) << caption;
+        };
+        // clang-format off
+        row(1, "VIANDOLI: Rana1")   << TwipPoint{3120 + 1147, 6840 + 187} << TwipPoint{4260, 7260} << TwipPoint{3840 + 427, 7320 + 187};
+        for (int k : {2, 3})
+            row(k, QStringLiteral("VIANDOLI: Rana%1").arg(k))
+                                    << TwipPoint{3000 + 1147, 3240 + 187} << TwipPoint{4140, 3660} << TwipPoint{3840 + 427, 7320 + 187};
+        // In the empty stretch of row 5, the background just below it.
+        for (int k : {4, 5, 6, 7, 8, 9, 10})
+            row(k, QStringLiteral("VIANDOLI: Rana%1").arg(k))
+                                    << TwipPoint{5880 + 1147, 3120 + 187} << TwipPoint{5880 + 1147, 3540} << TwipPoint{4680 + 427, 7320 + 187};
+        row(11, "VIANDOLI: Rana11") << TwipPoint{6720 + 1147, 3840 + 187} << TwipPoint{7860, 4260} << TwipPoint{3000 + 427, 6240 + 187};
+        for (int k : {12, 13, 14, 15})
+            row(k, QStringLiteral("VIANDOLI: Coniglietto%1").arg(k - 11))
+                                    << TwipPoint{3120 + 1147, 6840 + 187} << TwipPoint{4260, 7260} << TwipPoint{3840 + 427, 7320 + 187};
+        // The menu button lies over the clear button's lowest strip.
+        for (int k : {16, 17, 18, 19, 20, 21, 22})
+            row(k, QStringLiteral("VIANDOLI: Coniglietto%1").arg(k - 11))
+                                    << TwipPoint{4260, 6900}               << TwipPoint{4260, 6780} << TwipPoint{4260, 7200};
+        // clang-format on
+    }
+    void the_clear_and_menu_buttons_stand_where_the_level_puts_them() {
+        QFETCH(int, level);
+        QFETCH(QString, caption);
+        QFETCH(TwipPoint, clear);
+        QFETCH(TwipPoint, outside);
+        QFETCH(TwipPoint, menu);
+        LevelWindow& w = game->play(level);
+        QVERIFY(w.caption().startsWith(caption));
+        QVERIFY(!w.Image(3).visible());
+        game->mouse.move(w, clear);
+        QCOMPARE(w.Label(112).borderStyle(), 1);
+        game->mouse.move(w, outside);
+        QCOMPARE(w.Label(112).borderStyle(), 0);
+
+        game->clickCells(w, {1, 50, 107});
+        game->dropAt(w, uncoveredPoint(w.Label(50)));
+        game->mouse.click(w, clear);
+        compareColours(w, {});
+        QCOMPARE(placeOf(w), homeOf(level));
+        QVERIFY(w.Image(2).visible());
+        QCOMPARE(w.partenza, 0.f);
+        QCOMPARE(w.labella, 49.f); // the last cell dropped on is kept
+        QCOMPARE(game->loadedWindows(), QStringList{w.name()});
+
+        Module1::contatore = 4;
+        game->mouse.click(w, menu);
+        QCOMPARE(game->loadedWindows(), QStringList{"Form23"});
+        QCOMPARE(Module1::contatore, 0.f);
+    }
 };
 
 QTEST_MAIN(LevelsTest)
