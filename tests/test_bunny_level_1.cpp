@@ -289,20 +289,6 @@ private slots:
         QCOMPARE(bunny->partenza, 0.f);
         QCOMPARE(bunny->colore, 1.f);
     }
-
-    void level_buttons_data() {
-        QTest::addColumn<int>("button");
-        QTest::addColumn<int>("target");
-        QTest::newRow("\"2\" shows Form13") << 110 << 13;
-        QTest::newRow("\"11\" shows Form22") << 120 << 22;
-    }
-    void level_buttons() {
-        QFETCH(int, button);
-        QFETCH(int, target);
-        if (!levels::design(target)) QSKIP("that bunny level is not in the game yet");
-        open();
-        game->clickLevelButton(*bunny, button, target);
-    }
 };
 
 QTEST_MAIN(BunnyLevel1Test)

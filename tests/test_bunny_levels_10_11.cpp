@@ -349,28 +349,6 @@ private slots:
         compareShown(w, kHome);
     }
 
-    void level_buttons_data() {
-        QTest::addColumn<int>("level");
-        QTest::addColumn<int>("button");
-        QTest::addColumn<int>("target");
-        for (int level : {21, 22}) {
-            const std::vector<int> others = without(labels(1, 11), {level - 11});
-            for (int i = 0; i < 10; ++i)
-                QTest::newRow(qPrintable(
-                    QStringLiteral("%1 \"%2\"").arg(level::windowName(level)).arg(others[i])))
-                    << level << LevelWindow::kLevelButtonLabels[i] << others[i] + 11;
-        }
-    }
-    void level_buttons() {
-        QFETCH(int, level);
-        QFETCH(int, button);
-        QFETCH(int, target);
-        if (!levels::design(target)) QSKIP("that bunny level is not in the game yet");
-        LevelWindow& w = game->open(level);
-        game->clickLevelButton(w, button, target);
-        QVERIFY(!w.loaded());
-    }
-
     // A tour step that draws the level itself loads it anew: the field blank,
     // the bunny at home, the window's counts as they were.
     void a_tour_step_to_the_level_itself_data() { bothLevels(); }

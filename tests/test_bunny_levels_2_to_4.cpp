@@ -303,29 +303,6 @@ private slots:
         if (ring) QVERIFY(f.adjacent(chain.back(), chain.front()));
     }
 
-    void level_buttons_lead_between_the_bunny_levels_data() {
-        QTest::addColumn<int>("from");
-        QTest::addColumn<int>("button"); // the label that carries the caption
-        QTest::addColumn<int>("to");
-        for (int from = 12; from <= 15; ++from) {
-            int i = 0;
-            for (int to = 12; to <= 15; ++to)
-                if (to != from)
-                    QTest::newRow(
-                        qPrintable(QStringLiteral("%1 \"%2\"").arg(form(from)).arg(to - 11)))
-                        << from << LevelWindow::kLevelButtonLabels[i++] << to;
-        }
-    }
-    void level_buttons_lead_between_the_bunny_levels() {
-        QFETCH(int, from);
-        QFETCH(int, button);
-        QFETCH(int, to);
-        LevelWindow& w = game->open(from);
-        QCOMPARE(w.Label(button).caption(), QString::number(to - 11));
-        game->clickLevelButton(w, button, to);
-        QVERIFY(!w.loaded());
-    }
-
     void a_tour_step_to_its_own_level_opens_it_afresh() {
         LevelWindow& w = game->open(14);
         game->clickCells(w, {1, 50});

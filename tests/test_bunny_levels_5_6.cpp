@@ -380,35 +380,6 @@ private slots:
         QCOMPARE(game->loadedWindows(), QStringList{"Form12"});
         QCOMPARE(Module1::contatore, 1.f);
     }
-
-    // Between the bunny levels in the game, whichever are built.
-    void level_buttons_data() {
-        QTest::addColumn<int>("from");
-        QTest::addColumn<int>("button");
-        QTest::addColumn<int>("to");
-        for (int from = 12; from <= 22; ++from) {
-            const level::LevelDesign* d = levels::design(from);
-            if (!d) continue;
-            for (int i = 0; i < 10; ++i) {
-                const int to = d->levelButtons[i].level;
-                if ((from == 16 || from == 17 || to == 16 || to == 17) && levels::design(to))
-                    QTest::newRow(qPrintable(QStringLiteral("Form%1 \"%2\" shows Form%3")
-                                                 .arg(from)
-                                                 .arg(d->levelButtons[i].caption)
-                                                 .arg(to)))
-                        << from << LevelWindow::kLevelButtonLabels[i] << to;
-            }
-        }
-    }
-    void level_buttons() {
-        QFETCH(int, from);
-        QFETCH(int, button);
-        QFETCH(int, to);
-        LevelWindow& w = game->open(from);
-        QCOMPARE(w.Label(button).caption(), QString::number(to - 11));
-        game->clickLevelButton(w, button, to);
-        QCOMPARE(app::Module1::contatore, 0.f);
-    }
 };
 
 QTEST_MAIN(BunnyLevels5And6Test)

@@ -270,29 +270,6 @@ private slots:
         QCOMPARE(w.labella, float(cell - 1));
     }
 
-    void level_buttons_data() {
-        QTest::addColumn<int>("from");
-        QTest::addColumn<int>("button");
-        QTest::addColumn<int>("to");
-        for (int from : {18, 19, 20})
-            for (int i = 0; i < 10; ++i) {
-                const int to = levels::design(from)->levelButtons[i].level;
-                if (!levels::design(to)) continue; // not in the game yet
-                QTest::newRow(qPrintable(QStringLiteral("Form%1 \"%2\"").arg(from).arg(to - 11)))
-                    << from << LevelWindow::kLevelButtonLabels[i] << to;
-            }
-    }
-    void level_buttons() {
-        QFETCH(int, from);
-        QFETCH(int, button);
-        QFETCH(int, to);
-        LevelWindow& w = game->open(from);
-        app::Module1::contatore = 4;
-        QCOMPARE(w.Label(button).caption(), QString::number(to - 11));
-        game->clickLevelButton(w, button, to);
-        QCOMPARE(app::Module1::contatore, 4.f);
-    }
-
     void the_field_data() { eachLevel(); }
     void the_field() {
         QFETCH(int, level);

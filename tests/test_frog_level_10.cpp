@@ -351,27 +351,6 @@ private slots:
         QVERIFY(w->printedLines().isEmpty());
     }
 
-    void the_level_buttons_open_the_other_frog_levels_data() {
-        QTest::addColumn<int>("label");
-        QTest::addColumn<int>("level");
-        const auto& buttons = levels::design(10)->levelButtons;
-        for (int i = 0; i < 10; ++i)
-            QTest::newRow(qPrintable(buttons[i].caption))
-                << level::LevelWindow::kLevelButtonLabels[i] << buttons[i].level;
-        QTest::newRow("MENU") << 121 << 23;
-    }
-    void the_level_buttons_open_the_other_frog_levels() {
-        QFETCH(int, label);
-        QFETCH(int, level);
-        if (label != 121) QCOMPARE(w->Label(label).caption(), QString::number(level));
-        act("A");
-        game->mouse.click(*w, at(w->Label(label)));
-        const bool built = level == 23 || levels::design(level);
-        const QString target = level == 23 ? QStringLiteral("Form23") : level::windowName(level);
-        QCOMPARE(game->loadedWindows(), built ? QStringList{target} : QStringList{"Form10"});
-        if (!built) QCOMPARE(stateOf(*w), QStringLiteral("A chosen"));
-    }
-
     // --- the field -------------------------------------------------------------
 
     void the_field_holds_both_paths() {

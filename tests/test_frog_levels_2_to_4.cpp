@@ -24,29 +24,6 @@ class FrogLevels2To4Test : public GameTest {
 
 private slots:
 
-    void level_buttons_lead_between_frog_levels_1_to_4_data() {
-        QTest::addColumn<int>("from");
-        QTest::addColumn<int>("button"); // the label that carries the caption
-        QTest::addColumn<int>("to");
-        const int buttons[] = {110, 111, 113}; // the first three level buttons
-        for (int from = 1; from <= 4; ++from) {
-            int i = 0;
-            for (int to = 1; to <= 4; ++to)
-                if (to != from)
-                    QTest::newRow(qPrintable(QStringLiteral("Form%1 \"%2\"").arg(from).arg(to)))
-                        << from << buttons[i++] << to;
-        }
-    }
-    void level_buttons_lead_between_frog_levels_1_to_4() {
-        QFETCH(int, from);
-        QFETCH(int, button);
-        QFETCH(int, to);
-        LevelWindow& w = game->open(from);
-        QCOMPARE(w.Label(button).caption(), QString::number(to));
-        game->clickLevelButton(w, button, to);
-        QVERIFY(!w.loaded());
-    }
-
     void a_tour_step_between_them_opens_the_drawn_level() {
         LevelWindow& w = game->open(3);
         app::Module1::contatore = 5;

@@ -26,33 +26,6 @@ class FrogLevels5To7Test : public GameTest {
 
 private slots:
 
-    void level_buttons_lead_between_the_frog_levels_data() {
-        QTest::addColumn<int>("from");
-        QTest::addColumn<int>("button"); // the label that carries the caption
-        QTest::addColumn<int>("to");
-        const auto& buttons = LevelWindow::kLevelButtonLabels;
-        auto add = [&](int from, int to) {
-            const int i = to < from ? to - 1 : to - 2; // the other ten levels, ascending
-            QTest::newRow(qPrintable(QStringLiteral("Form%1 \"%2\"").arg(from).arg(to)))
-                << from << buttons[std::size_t(i)] << to;
-        };
-        for (int from : {5, 6, 7})
-            for (int to = 1; to <= 11; ++to)
-                if (to != from) add(from, to);
-        for (int from : {1, 2, 3, 4, 10})
-            for (int to : {5, 6, 7}) add(from, to);
-    }
-    void level_buttons_lead_between_the_frog_levels() {
-        QFETCH(int, from);
-        QFETCH(int, button);
-        QFETCH(int, to);
-        if (!levels::design(to)) QSKIP("that frog level is not in the game yet");
-        LevelWindow& w = game->open(from);
-        QCOMPARE(w.Label(button).caption(), QString::number(to));
-        game->clickLevelButton(w, button, to);
-        QVERIFY(!w.loaded());
-    }
-
     void tour_steps_data() {
         QTest::addColumn<int>("level");
         QTest::addColumn<float>("contatore");

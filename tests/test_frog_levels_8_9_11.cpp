@@ -272,30 +272,6 @@ private slots:
 
     // --- buttons -----------------------------------------------------------------
 
-    void level_buttons_open_the_other_frog_levels_data() {
-        QTest::addColumn<int>("from");
-        QTest::addColumn<int>("button");
-        QTest::addColumn<int>("to");
-        for (int from : {8, 9, 11}) {
-            int i = 0;
-            for (int to = 1; to <= 11; ++to)
-                if (to != from)
-                    QTest::newRow(qPrintable(QStringLiteral("Form%1 \"%2\"").arg(from).arg(to)))
-                        << from << LevelWindow::kLevelButtonLabels[i++] << to;
-        }
-    }
-    void level_buttons_open_the_other_frog_levels() {
-        QFETCH(int, from);
-        QFETCH(int, button);
-        QFETCH(int, to);
-        LevelWindow& w = game->open(from);
-        QCOMPARE(w.Label(button).caption(), QString::number(to));
-        game->mouse.click(w, uncoveredPoint(w.Label(button)));
-        const bool built = levels::design(to) != nullptr;
-        QCOMPARE(game->loadedWindows(), QStringList{level::windowName(built ? to : from)});
-        QCOMPARE(w.loaded(), !built);
-    }
-
     // Frog level 11's random-tour button is wide and reaches over the pond.
     void the_tour_button_of_frog_level_11_reaches_over_the_pond() {
         TwoPathLevelWindow& w = form11();

@@ -449,6 +449,41 @@ private slots:
         QCOMPARE(game->loadedWindows(), QStringList{"Form23"});
         QCOMPARE(Module1::contatore, 0.f);
     }
+
+    // --- the level buttons -----------------------------------------------------
+
+    // Each window's ten level buttons show the other ten levels of its
+    // character, ascending; the caption k opens frog level k, or bunny level
+    // k (level k + 11). A level button is no tour step.
+    void the_level_buttons_open_the_other_levels_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("button"); // the label that carries the caption
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("to");
+        for (int from = 1; from <= 22; ++from) {
+            const int first = from <= 11 ? 1 : 12; // level 1 of the character's series
+            std::size_t i = 0;
+            for (int k = 1; k <= 11; ++k) {
+                const int to = first + k - 1;
+                if (to == from) continue;
+                levelRow(from, QStringLiteral("\"%1\" shows %2").arg(k).arg(levelName(to)))
+                    << LevelWindow::kLevelButtonLabels[i++] << QString::number(k) << to;
+            }
+        }
+    }
+    void the_level_buttons_open_the_other_levels() {
+        QFETCH(int, from);
+        QFETCH(int, button);
+        QFETCH(QString, caption);
+        QFETCH(int, to);
+        LevelWindow& w = game->play(from);
+        Module1::contatore = 4;
+        QCOMPARE(w.Label(button).caption(), caption);
+        game->mouse.click(w, uncoveredPoint(w.Label(button)));
+        QCOMPARE(game->loadedWindows(), QStringList{level::windowName(to)});
+        QVERIFY(!w.loaded());
+        QCOMPARE(Module1::contatore, 4.f);
+    }
 };
 
 QTEST_MAIN(LevelsTest)
