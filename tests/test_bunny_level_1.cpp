@@ -153,65 +153,6 @@ private slots:
         QVERIFY(f.adjacent(84, 58));
     }
 
-    // The bunny was last dropped on Label20 (labella 19, one pick-up) with the
-    // path painted, so a path check here would succeed.
-    void drops_data() {
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<QPoint>("at");
-        QTest::addColumn<int>("top");
-        QTest::addColumn<int>("left");
-        QTest::addColumn<int>("cell"); // the cell that takes the drop, 0 for none
-        QTest::addColumn<float>("partenza");
-        const QPoint none;
-        auto cell = [](int n, int top, int left) {
-            QTest::newRow(qPrintable(QStringLiteral("Label%1").arg(n)))
-                << QStringLiteral("Label%1").arg(n) << QPoint() << top - 1000 << left << n << 2.f;
-        };
-        cell(1, 4080, 10440); // Top 3080
-        cell(9, 1080, 11040); // top row: Top 80, over the title band and past the edge
-        cell(63, 3480, 1440);
-        cell(62, 3480, 2040);
-        QTest::newRow("strip where Label63 lies over Label62")
-            << QString() << QPoint(2040, 3705) << 2480 << 1440 << 63 << 2.f;
-        QTest::newRow("carrots: the check")
-            << QString() << QPoint(kCarrots.x, kCarrots.y) << 240 << 840 << 0 << 2.f;
-        QTest::newRow("carrots' top 135 twips: the title band")
-            << QString() << QPoint(kCarrotsUnderTitle.x, kCarrotsUnderTitle.y) << kStartTop
-            << kStartLeft << 0 << 2.f;
-        QTest::newRow("carrots' first row below the band")
-            << QString() << QPoint(1080, 615) << 240 << 840 << 0 << 2.f;
-        const std::pair<const char*, const char*> home[] = {
-            {"strawberries", "Image4"},  {"pear", "Image5"},           {"apple", "Image6"},
-            {"heading", "Label109"},     {"level button", "Label110"}, {"clear button", "Label112"},
-            {"menu button", "Label121"}, {"tour button", "Label122"}};
-        for (const auto& [what, control] : home)
-            QTest::newRow(what) << QString::fromLatin1(control) << none << kStartTop << kStartLeft
-                                << 0 << (QByteArray(control).startsWith("Image") ? 2.f : 0.f);
-        QTest::newRow("window background") << QString() << QPoint(kBackground.x, kBackground.y)
-                                           << kStartTop << kStartLeft << 0 << 0.f;
-    }
-    void drops() {
-        QFETCH(QString, control);
-        QFETCH(QPoint, at);
-        QFETCH(int, top);
-        QFETCH(int, left);
-        QFETCH(int, cell);
-        QFETCH(float, partenza);
-        open();
-        game->clickCells(*bunny, labels(1, 44));
-        game->dropAt(*bunny, uncoveredPoint(bunny->Label(20)));
-        comparePlace(2880 - 1000, 7440);
-
-        game->dropAt(*bunny, pointOf(*bunny, control, {at.x(), at.y()}));
-        comparePlace(top, left);
-        QCOMPARE(bunny->partenza, partenza);
-        QCOMPARE(bunny->labella, cell ? float(cell - 1) : 19.f);
-        std::set<int> green = setOf(labels(1, 44));
-        if (cell) green.insert(cell); // the drag passed over it
-        compareGreen(*bunny, green);
-        QCOMPARE(game->loadedWindows(), QStringList{QStringLiteral("Form12")});
-    }
-
     // The bunny's last drop on a cell is on Label50, left blank by a right-button
     // drag; then it is dropped elsewhere, and a left-button pick-up follows.
     void the_repaint_at_the_pick_up_data() {

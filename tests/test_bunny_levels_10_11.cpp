@@ -26,8 +26,6 @@ constexpr Place kOnTheApple{6120, 960};
 constexpr Place kOnLabel1{3080, 10440};
 // Points on whole pixels, so that the twips read back are these.
 constexpr TwipPoint kApple{1020, 7095};
-constexpr TwipPoint kCarrotsUnderTitle{1080, 600}; // the title band's lowest pixel row
-constexpr TwipPoint kBackground{4800, 3900};
 
 // What each level's description says of its field and window.
 struct Facts {
@@ -38,8 +36,6 @@ struct Facts {
     std::vector<std::vector<std::vector<int>>> branches;
     std::set<int> forks;
     std::set<int> deadEnds;
-    Place onLabel20; // where a gap at Label20 puts the bunny
-    Place onLabel107;
     std::set<int> underHeading; // cells whose strip the heading covers
 };
 
@@ -73,8 +69,6 @@ const Facts& facts(int level) {
          {{40, 91, 67, 66}}},
         {3, 5, 6, 8, 17, 37, 40, 50, 55, 95},
         {46, 107, 92, 49, 77, 99, 94, 82, 64, 52, 85, 66},
-        {1880, 3840},
-        {5480, 5640},
         {3, 25}};
     static const Facts level11{22,
                                {{1, {17, 6}},
@@ -110,8 +104,6 @@ const Facts& facts(int level) {
                                 {{40, 91, 67, 66}}},
                                {17, 20, 21, 28, 37, 40, 50, 83, 88, 95, 100, 103},
                                {46, 61, 87, 77, 94, 82, 64, 52, 92, 49, 59, 74, 85, 66},
-                               {4880, 5640},
-                               {4880, 3840},
                                {25, 103}};
     return level == 21 ? level10 : level11;
 }
@@ -262,60 +254,6 @@ private slots:
         compareGreen(w, setOf(labels(2, 46)));
         compareShown(w, kOnLabel1);
         QCOMPARE(w.labella, 29.f);
-    }
-
-    // The bunny was last dropped on Label20 (labella 19, one pick-up) with the
-    // path painted, so a check on the apple would succeed.
-    void drops_data() {
-        QTest::addColumn<int>("level");
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<TwipPoint>("at");
-        QTest::addColumn<Place>("place");
-        QTest::addColumn<int>("cell"); // the cell that takes the drop, 0 for none
-        QTest::addColumn<float>("partenza");
-        for (int level : {21, 22}) {
-            const Facts& f = facts(level);
-            const QString w = level::windowName(level) + " ";
-            auto row = [&](const QString& what) -> QTestData& {
-                return QTest::newRow(qPrintable(w + what));
-            };
-            const TwipPoint none{};
-            row("Label1") << level << "Label1" << none << kOnLabel1 << 1 << 2.f;
-            row("Label107") << level << "Label107" << none << f.onLabel107 << 107 << 2.f;
-            row("Label82, top row") << level << "Label82" << none << Place{80, 11040} << 82 << 2.f;
-            row("the apple: the check") << level << "Image6" << none << kOnTheApple << 0 << 2.f;
-            for (const char* decoy : {"Image1", "Image4", "Image5"})
-                row(QStringLiteral("decoy fruit %1").arg(decoy))
-                    << level << decoy << none << kHome << 0 << 2.f;
-            row("carrots' top strip: the title band")
-                << level << QString() << kCarrotsUnderTitle << kHome << 0 << 2.f;
-            for (const TwipPoint strip : {TwipPoint{540, 2280}, TwipPoint{1140, 2280},
-                                          TwipPoint{1680, 2280}}) // Label64, Label65, Label54
-                row(QStringLiteral("strawberries over a cell at %1").arg(strip.x))
-                    << level << QString() << strip << kHome << 0 << 2.f;
-            for (int cell : f.underHeading) {
-                const int left = cell == 25 ? 6180 : 9300;
-                row(QStringLiteral("heading over Label%1").arg(cell))
-                    << level << QString() << TwipPoint{left, 4440} << kHome << 0 << 0.f;
-            }
-            for (const char* button : {"Label109", "Label110", "Label112", "Label121", "Label122"})
-                row(button) << level << button << none << kHome << 0 << 0.f;
-            row("window background") << level << QString() << kBackground << kHome << 0 << 0.f;
-        }
-    }
-    void drops() {
-        QFETCH(int, level);
-        QFETCH(QString, control);
-        QFETCH(TwipPoint, at);
-        QFETCH(Place, place);
-        QFETCH(int, cell);
-        QFETCH(float, partenza);
-        LevelWindow& w = game->open(level);
-        game->compareDropAfterLabel20(w, 46, control, at, place, cell, partenza);
-        std::set<int> green = setOf(labels(1, 46));
-        if (cell) green.insert(cell); // the drag passed over it
-        compareGreen(w, green);
-        QCOMPARE(game->loadedWindows(), QStringList{level::windowName(level)});
     }
 
     void clicks_on_covered_strips_and_seams_data() {

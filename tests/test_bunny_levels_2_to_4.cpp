@@ -21,16 +21,8 @@ using namespace testing;
 namespace {
 
 constexpr Place kHome{3120, 10800};
-constexpr Place kOnTheCarrots{240, 840};
-constexpr Place kOnLabel1{3080, 10440}; // Label1 stands at (17, 6) in all three
-constexpr Place kOnTheLastPathCell{680, 240};
-constexpr TwipPoint kCarrots{1080, 1200};      // below the title band
-constexpr TwipPoint kUnderTheTitle{1005, 600}; // the carrots' top, which the title band covers
-constexpr TwipPoint kBackground{5700, 4200};   // between the field and the heading
 
 int pathLength(int level) { return level == 15 ? 42 : 44; }
-
-QString form(int level) { return level::windowName(level); }
 
 using Overlaps = std::map<QString, int>;
 using Groups = std::map<std::set<int>, std::set<int>>;
@@ -46,79 +38,6 @@ class BunnyLevels2To4Test : public GameTest {
     Q_OBJECT
 
 private slots:
-
-    // The path is painted and the bunny was last dropped on Label20 (one
-    // pick-up); a second drop lands where the row says.
-    void drops_data() {
-        QTest::addColumn<int>("level");
-        QTest::addColumn<QString>("control"); // a control's uncovered point, or
-        QTest::addColumn<TwipPoint>("at");    // a point in twips
-        QTest::addColumn<Place>("place");
-        QTest::addColumn<int>("cell"); // the cell that takes the drop, 0 for none
-        QTest::addColumn<float>("partenza");
-        const TwipPoint none{};
-        for (int k : {13, 14, 15}) {
-            auto row = [k](const char* what) -> QTestData& {
-                return QTest::newRow(qPrintable(form(k) + " " + what)) << k;
-            };
-            row("carrots: the check") << QString() << kCarrots << kOnTheCarrots << 0 << 2.f;
-            row("carrots' top, under the title band")
-                << QString() << kUnderTheTitle << kHome << 0 << 2.f;
-            row("strawberries") << "Image4" << none << kHome << 0 << 2.f;
-            row("pear") << "Image5" << none << kHome << 0 << 2.f;
-            row("apple") << "Image6" << none << kHome << 0 << 2.f;
-            row("heading") << "Label109" << none << kHome << 0 << 0.f;
-            row("level button") << "Label113" << none << kHome << 0 << 0.f;
-            row("background") << QString() << kBackground << kHome << 0 << 0.f;
-            row("Label1") << "Label1" << none << kOnLabel1 << 1 << 2.f;
-        }
-        // Bunny level 2: the pear over Label28 and Label29, the menu over Label19 to Label21.
-        QTest::newRow("Form13 Label29 under the pear")
-            << 13 << QString() << TwipPoint{1500, 5000} << kHome << 0 << 2.f;
-        QTest::newRow("Form13 Label29's strip beside the pear")
-            << 13 << QString() << TwipPoint{1995, 5000} << Place{3680, 1440} << 29 << 2.f;
-        QTest::newRow("Form13 Label28's lowest strip, below the pear")
-            << 13 << QString() << TwipPoint{1500, 5790} << Place{4280, 1440} << 28 << 2.f;
-        QTest::newRow("Form13 Label20's top, under the menu button")
-            << 13 << QString() << TwipPoint{4140, 7680} << kHome << 0 << 0.f;
-        QTest::newRow("Form13 Label63")
-            << 13 << "Label63" << none << Place{2480, 1440} << 63 << 2.f;
-        // Bunny level 3: the pear over the decoy Label81, cells in column 18.
-        QTest::newRow("Form14 Label81 under the pear")
-            << 14 << QString() << TwipPoint{1500, 5000} << kHome << 0 << 2.f;
-        QTest::newRow("Form14 Label81's strip beside the pear")
-            << 14 << QString() << TwipPoint{1995, 5000} << Place{3680, 1440} << 81 << 2.f;
-        QTest::newRow("Form14 Label7, column 18")
-            << 14 << "Label7" << none << Place{4880, 11040} << 7 << 2.f;
-        QTest::newRow("Form14 Label72's top, under the menu button")
-            << 14 << QString() << TwipPoint{4140, 7680} << kHome << 0 << 0.f;
-        // Bunny level 4: the pear over Label27, the heading over Label7's left edge.
-        QTest::newRow("Form15 Label27 under the pear")
-            << 15 << QString() << TwipPoint{1500, 5000} << kHome << 0 << 2.f;
-        QTest::newRow("Form15 Label27's strip beside the pear")
-            << 15 << QString() << TwipPoint{1995, 5000} << Place{3680, 1440} << 27 << 2.f;
-        QTest::newRow("Form15 Label7's left edge, under the heading")
-            << 15 << QString() << TwipPoint{9240, 4440} << kHome << 0 << 0.f;
-        QTest::newRow("Form15 Label39 where the hidden brush holder lies")
-            << 15 << QString() << TwipPoint{2595, 2280} << Place{680, 2040} << 39 << 2.f;
-        QTest::newRow("Form15 Label42, the last path cell")
-            << 15 << "Label42" << none << kOnTheLastPathCell << 42 << 2.f;
-        QTest::newRow("Form15 Label43, the first decoy")
-            << 15 << "Label43" << none << Place{6680, 11040} << 43 << 2.f;
-        QTest::newRow("Form15 Label63")
-            << 15 << "Label63" << none << Place{5480, 8640} << 63 << 2.f;
-    }
-    void drops() {
-        QFETCH(int, level);
-        QFETCH(QString, control);
-        QFETCH(TwipPoint, at);
-        QFETCH(Place, place);
-        QFETCH(int, cell);
-        QFETCH(float, partenza);
-        LevelWindow& w = game->open(level);
-        game->compareDropAfterLabel20(w, pathLength(level), control, at, place, cell, partenza);
-        QCOMPARE(game->loadedWindows(), QStringList{form(level)});
-    }
 
     void the_window_as_designed_data() {
         QTest::addColumn<int>("level");

@@ -21,17 +21,12 @@ using namespace testing;
 namespace {
 
 constexpr int kPathLength = 45;
-constexpr Place kHome{3120, 10800};
-constexpr Place kOnTheStrawberries{1920, 1320};
-constexpr Place kOnLabel45{2480, 240};
 // Points on whole pixels, so that the twips read back are these.
-constexpr TwipPoint kCarrots{1080, 1200};          // below the title band
-constexpr TwipPoint kCarrotsUnderTitle{1080, 600}; // the title band's lowest pixel row
+constexpr TwipPoint kCarrots{1080, 1200}; // below the title band
 constexpr TwipPoint kBackground{6000, 6600};
 constexpr TwipPoint kHeadingOverLabel3{9300, 4440};
 constexpr TwipPoint kHeadingOverRightCell{6180, 4440}; // Label19 in level 5, Label69 in 6
 constexpr TwipPoint kPearOverCell{1680, 4980};         // Label104 in level 5, Label58 in 6
-constexpr TwipPoint kRightOfPear{1995, 4980};          // the same cell's uncovered strip
 constexpr TwipPoint kStrawberriesOverLabel64{540, 2280};
 constexpr TwipPoint kTourOverCell{9240, 7380}; // Label90 in level 5, Label8 in 6
 
@@ -82,63 +77,6 @@ private slots:
         compareGreen(w, setOf(route));
         QCOMPARE(placeOf(w), (Place{3080, 9840}));
         QVERIFY(w.Image(2).visible());
-    }
-
-    // The path is green and the bunny was last dropped on Label20 (labella 19,
-    // one pick-up), so a path check here puts it on the strawberries.
-    void drops_data() {
-        QTest::addColumn<int>("level");
-        QTest::addColumn<TwipPoint>("at");
-        QTest::addColumn<Place>("place");
-        QTest::addColumn<int>("cell"); // the cell that takes the drop, 0 for none
-        QTest::addColumn<float>("partenza");
-        const TwipPoint apple{540, 7200};
-        for (int level : {16, 17}) {
-            levelRow(level, "strawberries: the check")
-                << TwipPoint{1080, 2880} << kOnTheStrawberries << 0 << 2.f;
-            levelRow(level, "strawberries' strip over Label64: the check")
-                << kStrawberriesOverLabel64 << kOnTheStrawberries << 0 << 2.f;
-            levelRow(level, "carrots, a decoy now: home") << kCarrots << kHome << 0 << 2.f;
-            levelRow(level, "carrots under the title band: home")
-                << kCarrotsUnderTitle << kHome << 0 << 2.f;
-            levelRow(level, "pear over a cell: home") << kPearOverCell << kHome << 0 << 2.f;
-            levelRow(level, "apple: home") << apple << kHome << 0 << 2.f;
-            levelRow(level, "heading over Label3: home, a fresh start")
-                << kHeadingOverLabel3 << kHome << 0 << 0.f;
-            levelRow(level, "tour button over a cell: home, a fresh start")
-                << kTourOverCell << kHome << 0 << 0.f;
-            levelRow(level, "window background: home, a fresh start")
-                << kBackground << kHome << 0 << 0.f;
-            levelRow(level, "Label45, in front of the strawberries")
-                << TwipPoint{540, 3780} << kOnLabel45 << 45 << 2.f;
-        }
-        QTest::newRow("Form16 heading over Label19")
-            << 16 << kHeadingOverRightCell << kHome << 0 << 0.f;
-        QTest::newRow("Form16 right of the pear: Label104")
-            << 16 << kRightOfPear << Place{3680, 1440} << 104 << 2.f;
-        QTest::newRow("Form16 Label76, off the grid")
-            << 16 << TwipPoint{5820, 1980} << Place{680, 5520} << 76 << 2.f;
-        QTest::newRow("Form16 strip where Label76 lies over Label51")
-            << 16 << TwipPoint{5880, 1680} << Place{680, 5520} << 76 << 2.f;
-        QTest::newRow("Form17 heading over Label69")
-            << 17 << kHeadingOverRightCell << kHome << 0 << 0.f;
-        QTest::newRow("Form17 right of the pear: Label58")
-            << 17 << kRightOfPear << Place{3680, 1440} << 58 << 2.f;
-        QTest::newRow("Form17 Label82 in the top right corner")
-            << 17 << TwipPoint{11340, 1380} << Place{80, 11040} << 82 << 2.f;
-    }
-    void drops() {
-        QFETCH(int, level);
-        QFETCH(TwipPoint, at);
-        QFETCH(Place, place);
-        QFETCH(int, cell);
-        QFETCH(float, partenza);
-        LevelWindow& w = game->open(level);
-        game->compareDropAfterLabel20(w, kPathLength, QString(), at, place, cell, partenza);
-        std::set<int> green = setOf(labels(1, kPathLength));
-        if (cell) green.insert(cell); // the drag ended over it
-        compareGreen(w, green);
-        QCOMPARE(game->loadedWindows(), QStringList{level::windowName(level)});
     }
 
     // A control over part of a cell takes the drag-over there: dragging across

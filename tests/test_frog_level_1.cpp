@@ -148,41 +148,6 @@ private slots:
         game->mouse.release(*frog, {6000, 300}, Qt::RightButton);
     }
 
-    void drops_data() {
-        QTest::addColumn<QString>("target");
-        QTest::addColumn<int>("top");
-        QTest::addColumn<int>("left");
-        QTest::addColumn<float>("partenza"); // after two pick-ups
-        QTest::newRow("cell Label63") << "Label63" << 7800 << 5280 << 2.f;
-        QTest::newRow("cell Label43 on the pond") << "Label43" << 6600 << 7080 << 2.f;
-        QTest::newRow("title band") << "Label108" << 600 << 360 << 2.f;
-        QTest::newRow("window background") << "" << 600 << 360 << 0.f;
-        QTest::newRow("heading") << "Label109" << 600 << 360 << 0.f;
-        QTest::newRow("level button 5") << "Label114" << 600 << 360 << 0.f;
-        QTest::newRow("clear button") << "Label112" << 600 << 360 << 0.f;
-        QTest::newRow("menu button") << "Label121" << 600 << 360 << 0.f;
-        QTest::newRow("random-tour button") << "Label122" << 600 << 360 << 0.f;
-    }
-    void drops() {
-        QFETCH(QString, target);
-        QFETCH(int, top);
-        QFETCH(int, left);
-        QFETCH(float, partenza);
-        game->mouse.click(frog->Label(70)); // a painted cell that no drop clears
-        game->dropAt(*frog, uncoveredPoint(frog->Label(50)));
-        game->dropAt(*frog, pointOf(*frog, target, {11400, 8100}));
-        QCOMPARE(placeOf(*frog).top, top);
-        QCOMPARE(placeOf(*frog).left, left);
-        QVERIFY(frog->Image(2).visible());
-        QCOMPARE(frog->partenza, partenza);
-        QCOMPARE(frog->labella, target.startsWith("Label") && target.mid(5).toInt() <= 107
-                                    ? float(target.mid(5).toInt() - 1)
-                                    : 49.f);
-        QCOMPARE(frog->Label(70).backColor(), kPath);
-        QCOMPARE(game->loadedWindows(), QStringList{"Form1"}); // a drop presses no button
-        QCOMPARE(app::Module1::contatore, 0.f);
-    }
-
     void a_drag_released_outside_leaves_the_frog_hidden_until_clear() {
         game->dragCharacter(*frog, {uncoveredPoint(frog->Label(44)), {13000, 4000}});
         QVERIFY(!frog->Image(2).visible());

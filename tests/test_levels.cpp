@@ -484,6 +484,177 @@ private slots:
         QVERIFY(!w.loaded());
         QCOMPARE(Module1::contatore, 4.f);
     }
+
+    // --- drops -------------------------------------------------------------------
+
+    // The path is painted and the character was last dropped on Label20
+    // (labella 19, one pick-up), so a check here would succeed. A second drop,
+    // on `control`'s uncovered point or at `at`, puts it at `place`; `cell`
+    // takes the drop (0 for none) and turns green as the drag ends over it.
+    void drops_after_a_drop_on_label20_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<TwipPoint>("at");
+        QTest::addColumn<Place>("place");
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<float>("partenza");
+        const TwipPoint none{};
+        const QString point; // no control: the row's point
+
+        // clang-format off
+        // Frog level 1.
+        levelRow(1, "cell Label63")              << "Label63"  << none << Place{7800, 5280} << 63 << 2.f;
+        levelRow(1, "cell Label43 on the pond")  << "Label43"  << none << Place{6600, 7080} << 43 << 2.f;
+        levelRow(1, "title band")                << "Label108" << none << kFrogHome << 0 << 2.f;
+        levelRow(1, "window background")         << point      << TwipPoint{11400, 8100} << kFrogHome << 0 << 0.f;
+        levelRow(1, "heading")                   << "Label109" << none << kFrogHome << 0 << 0.f;
+        levelRow(1, "level button 5")            << "Label114" << none << kFrogHome << 0 << 0.f;
+        levelRow(1, "clear button")              << "Label112" << none << kFrogHome << 0 << 0.f;
+        levelRow(1, "menu button")               << "Label121" << none << kFrogHome << 0 << 0.f;
+        levelRow(1, "random-tour button")        << "Label122" << none << kFrogHome << 0 << 0.f;
+
+        // Bunny level 1.
+        levelRow(12, "Label1")                   << "Label1"   << none << Place{4080 - 1000, 10440} << 1 << 2.f;
+        // The top row: Top 80, over the title band and past the edge.
+        levelRow(12, "Label9")                   << "Label9"   << none << Place{1080 - 1000, 11040} << 9 << 2.f;
+        levelRow(12, "Label63")                  << "Label63"  << none << Place{3480 - 1000, 1440} << 63 << 2.f;
+        levelRow(12, "Label62")                  << "Label62"  << none << Place{3480 - 1000, 2040} << 62 << 2.f;
+        levelRow(12, "strip where Label63 lies over Label62") << point << TwipPoint{2040, 3705} << Place{2480, 1440} << 63 << 2.f;
+        levelRow(12, "carrots: the check")       << point      << kCarrots << kOnTheCarrots << 0 << 2.f;
+        levelRow(12, "carrots' top 135 twips: the title band") << point << kCarrotsUnderTitle << kBunnyHome << 0 << 2.f;
+        levelRow(12, "carrots' first row below the band") << point << TwipPoint{1080, 615} << kOnTheCarrots << 0 << 2.f;
+        levelRow(12, "strawberries")             << "Image4"   << none << kBunnyHome << 0 << 2.f;
+        levelRow(12, "pear")                     << "Image5"   << none << kBunnyHome << 0 << 2.f;
+        levelRow(12, "apple")                    << "Image6"   << none << kBunnyHome << 0 << 2.f;
+        levelRow(12, "heading")                  << "Label109" << none << kBunnyHome << 0 << 0.f;
+        levelRow(12, "level button")             << "Label110" << none << kBunnyHome << 0 << 0.f;
+        levelRow(12, "clear button")             << "Label112" << none << kBunnyHome << 0 << 0.f;
+        levelRow(12, "menu button")              << "Label121" << none << kBunnyHome << 0 << 0.f;
+        levelRow(12, "tour button")              << "Label122" << none << kBunnyHome << 0 << 0.f;
+        levelRow(12, "window background")        << point      << TwipPoint{6000, 6600} << kBunnyHome << 0 << 0.f;
+        // clang-format on
+
+        // Bunny levels 2, 3 and 4.
+        for (int k : {13, 14, 15}) {
+            // clang-format off
+            levelRow(k, "carrots: the check")    << point      << kCarrots << kOnTheCarrots << 0 << 2.f;
+            // The carrots' top, which the title band covers.
+            levelRow(k, "carrots' top, under the title band") << point << TwipPoint{1005, 600} << kBunnyHome << 0 << 2.f;
+            levelRow(k, "strawberries")          << "Image4"   << none << kBunnyHome << 0 << 2.f;
+            levelRow(k, "pear")                  << "Image5"   << none << kBunnyHome << 0 << 2.f;
+            levelRow(k, "apple")                 << "Image6"   << none << kBunnyHome << 0 << 2.f;
+            levelRow(k, "heading")               << "Label109" << none << kBunnyHome << 0 << 0.f;
+            levelRow(k, "level button")          << "Label113" << none << kBunnyHome << 0 << 0.f;
+            // Between the field and the heading.
+            levelRow(k, "background")            << point      << TwipPoint{5700, 4200} << kBunnyHome << 0 << 0.f;
+            levelRow(k, "Label1")                << "Label1"   << none << kBunnyOnLabel1 << 1 << 2.f;
+            // clang-format on
+        }
+        // clang-format off
+        // Bunny level 2: the pear over Label28 and Label29, the menu over Label19 to Label21.
+        levelRow(13, "Label29 under the pear")   << point << TwipPoint{1500, 5000} << kBunnyHome << 0 << 2.f;
+        levelRow(13, "Label29's strip beside the pear") << point << TwipPoint{1995, 5000} << Place{3680, 1440} << 29 << 2.f;
+        levelRow(13, "Label28's lowest strip, below the pear") << point << TwipPoint{1500, 5790} << Place{4280, 1440} << 28 << 2.f;
+        levelRow(13, "Label20's top, under the menu button") << point << TwipPoint{4140, 7680} << kBunnyHome << 0 << 0.f;
+        levelRow(13, "Label63")                  << "Label63" << none << Place{2480, 1440} << 63 << 2.f;
+        // Bunny level 3: the pear over the decoy Label81, cells in column 18.
+        levelRow(14, "Label81 under the pear")   << point << TwipPoint{1500, 5000} << kBunnyHome << 0 << 2.f;
+        levelRow(14, "Label81's strip beside the pear") << point << TwipPoint{1995, 5000} << Place{3680, 1440} << 81 << 2.f;
+        levelRow(14, "Label7, column 18")        << "Label7" << none << Place{4880, 11040} << 7 << 2.f;
+        levelRow(14, "Label72's top, under the menu button") << point << TwipPoint{4140, 7680} << kBunnyHome << 0 << 0.f;
+        // Bunny level 4: the pear over Label27, the heading over Label7's left edge.
+        levelRow(15, "Label27 under the pear")   << point << TwipPoint{1500, 5000} << kBunnyHome << 0 << 2.f;
+        levelRow(15, "Label27's strip beside the pear") << point << TwipPoint{1995, 5000} << Place{3680, 1440} << 27 << 2.f;
+        levelRow(15, "Label7's left edge, under the heading") << point << TwipPoint{9240, 4440} << kBunnyHome << 0 << 0.f;
+        levelRow(15, "Label39 where the hidden brush holder lies") << point << TwipPoint{2595, 2280} << Place{680, 2040} << 39 << 2.f;
+        levelRow(15, "Label42, the last path cell") << "Label42" << none << Place{680, 240} << 42 << 2.f;
+        levelRow(15, "Label43, the first decoy") << "Label43" << none << Place{6680, 11040} << 43 << 2.f;
+        levelRow(15, "Label63")                  << "Label63" << none << Place{5480, 8640} << 63 << 2.f;
+        // clang-format on
+
+        // Bunny levels 5 and 6: the strawberries are the goal, the carrots a decoy.
+        const TwipPoint headingOverRightCell{6180, 4440}; // Label19 in level 5, Label69 in 6
+        const TwipPoint rightOfPear{1995, 4980}; // the uncovered strip of the cell under the pear
+        const Place onLabel45{2480, 240};
+        for (int k : {16, 17}) {
+            // clang-format off
+            levelRow(k, "strawberries: the check") << point << TwipPoint{1080, 2880} << kOnTheStrawberries << 0 << 2.f;
+            levelRow(k, "strawberries' strip over Label64: the check") << point << TwipPoint{540, 2280} << kOnTheStrawberries << 0 << 2.f;
+            levelRow(k, "carrots, a decoy now: home") << point << kCarrots << kBunnyHome << 0 << 2.f;
+            levelRow(k, "carrots under the title band: home") << point << kCarrotsUnderTitle << kBunnyHome << 0 << 2.f;
+            levelRow(k, "pear over a cell: home") << point << TwipPoint{1680, 4980} << kBunnyHome << 0 << 2.f;
+            levelRow(k, "apple: home")           << point << TwipPoint{540, 7200} << kBunnyHome << 0 << 2.f;
+            levelRow(k, "heading over Label3: home, a fresh start") << point << TwipPoint{9300, 4440} << kBunnyHome << 0 << 0.f;
+            // Label90 in level 5, Label8 in 6.
+            levelRow(k, "tour button over a cell: home, a fresh start") << point << TwipPoint{9240, 7380} << kBunnyHome << 0 << 0.f;
+            levelRow(k, "window background: home, a fresh start") << point << TwipPoint{6000, 6600} << kBunnyHome << 0 << 0.f;
+            levelRow(k, "Label45, in front of the strawberries") << point << TwipPoint{540, 3780} << onLabel45 << 45 << 2.f;
+            // clang-format on
+        }
+        // clang-format off
+        levelRow(16, "heading over Label19")     << point << headingOverRightCell << kBunnyHome << 0 << 0.f;
+        levelRow(16, "right of the pear: Label104") << point << rightOfPear << Place{3680, 1440} << 104 << 2.f;
+        levelRow(16, "Label76, off the grid")    << point << TwipPoint{5820, 1980} << Place{680, 5520} << 76 << 2.f;
+        levelRow(16, "strip where Label76 lies over Label51") << point << TwipPoint{5880, 1680} << Place{680, 5520} << 76 << 2.f;
+        levelRow(17, "heading over Label69")     << point << headingOverRightCell << kBunnyHome << 0 << 0.f;
+        levelRow(17, "right of the pear: Label58") << point << rightOfPear << Place{3680, 1440} << 58 << 2.f;
+        levelRow(17, "Label82 in the top right corner") << point << TwipPoint{11340, 1380} << Place{80, 11040} << 82 << 2.f;
+        // clang-format on
+
+        // Bunny levels 10 and 11: the apple is the goal.
+        struct Apple {
+            int level;
+            Place onLabel107;
+            std::vector<int> underHeading; // cells whose strip the heading covers
+        };
+        for (const Apple& a :
+             {Apple{21, {5480, 5640}, {3, 25}}, Apple{22, {4880, 3840}, {25, 103}}}) {
+            const int k = a.level;
+            // clang-format off
+            levelRow(k, "Label1")                << "Label1"   << none << kBunnyOnLabel1 << 1 << 2.f;
+            levelRow(k, "Label107")              << "Label107" << none << a.onLabel107 << 107 << 2.f;
+            levelRow(k, "Label82, top row")      << "Label82"  << none << Place{80, 11040} << 82 << 2.f;
+            levelRow(k, "the apple: the check")  << "Image6"   << none << kOnTheApple << 0 << 2.f;
+            for (const char* decoy : {"Image1", "Image4", "Image5"})
+                levelRow(k, QStringLiteral("decoy fruit %1").arg(decoy)) << decoy << none << kBunnyHome << 0 << 2.f;
+            levelRow(k, "carrots' top strip: the title band") << point << kCarrotsUnderTitle << kBunnyHome << 0 << 2.f;
+            for (const TwipPoint strip : {TwipPoint{540, 2280}, TwipPoint{1140, 2280},
+                                          TwipPoint{1680, 2280}}) // Label64, Label65, Label54
+                levelRow(k, QStringLiteral("strawberries over a cell at %1").arg(strip.x)) << point << strip << kBunnyHome << 0 << 2.f;
+            for (int cell : a.underHeading)
+                levelRow(k, QStringLiteral("heading over Label%1").arg(cell))
+                    << point << TwipPoint{cell == 25 ? 6180 : 9300, 4440} << kBunnyHome << 0 << 0.f;
+            for (const char* button : {"Label109", "Label110", "Label112", "Label121", "Label122"})
+                levelRow(k, button)              << button     << none << kBunnyHome << 0 << 0.f;
+            levelRow(k, "window background")     << point      << TwipPoint{4800, 3900} << kBunnyHome << 0 << 0.f;
+            // clang-format on
+        }
+    }
+    void drops_after_a_drop_on_label20() {
+        QFETCH(int, level);
+        QFETCH(QString, control);
+        QFETCH(TwipPoint, at);
+        QFETCH(Place, place);
+        QFETCH(int, cell);
+        QFETCH(float, partenza);
+        LevelWindow& w = game->play(level);
+        const std::vector<int> path = labels(1, w.levelDesign().pathLength);
+        game->clickCells(w, path);
+        game->dropAt(w, uncoveredPoint(w.Label(20)));
+        QCOMPARE(w.labella, 19.f);
+        Module1::contatore = 4;
+
+        game->dropAt(w, pointOf(w, control, at));
+        QCOMPARE(placeOf(w), place);
+        QVERIFY(w.Image(2).visible());
+        QCOMPARE(w.partenza, partenza);
+        QCOMPARE(w.labella, cell ? float(cell - 1) : 19.f);
+        std::set<int> green = setOf(path);
+        if (cell) green.insert(cell);
+        compareGreen(w, green);
+        QCOMPARE(game->loadedWindows(), QStringList{w.name()}); // a drop presses no button
+        QCOMPARE(Module1::contatore, 4.f);
+    }
 };
 
 QTEST_MAIN(LevelsTest)
