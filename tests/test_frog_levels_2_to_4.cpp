@@ -36,26 +36,6 @@ private slots:
         QCOMPARE(game->loadedWindows(), QStringList{"Form2"});
     }
 
-    void the_pick_up_repaints_the_last_cell_off_the_top_row_data() {
-        QTest::addColumn<int>("level");
-        QTest::addColumn<int>("cell");
-        QTest::addColumn<bool>("repainted");
-        QTest::newRow("Form2 Label2, top row") << 2 << 2 << false;
-        QTest::newRow("Form2 Label96, a top-row decoy") << 2 << 96 << false;
-        QTest::newRow("Form2 Label20, row 2") << 2 << 20 << true;
-        QTest::newRow("Form3 Label19, top row") << 3 << 19 << false;
-        QTest::newRow("Form3 Label44, over the pond") << 3 << 44 << true;
-        QTest::newRow("Form4 Label1 stands in row 2") << 4 << 1 << true;
-        QTest::newRow("Form4 Label98, beside the frog on the top row") << 4 << 98 << false;
-        QTest::newRow("Form4 Label60, top row") << 4 << 60 << false;
-    }
-    void the_pick_up_repaints_the_last_cell_off_the_top_row() {
-        QFETCH(int, level);
-        QFETCH(int, cell);
-        QFETCH(bool, repainted);
-        game->comparePickUpRepaint(game->open(level), cell, repainted);
-    }
-
     // The window carries no arrival check of its own on Label45: a drop there
     // is a cell drop like any other, whatever the cells and the paint mode.
     void a_drop_on_label45_in_frog_level_4_is_a_plain_cell_drop_data() {

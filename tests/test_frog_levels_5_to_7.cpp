@@ -60,30 +60,6 @@ private slots:
         QCOMPARE(w.labella, 49.f); // the state outlives the reload
     }
 
-    void the_pick_up_repaints_the_last_cell_off_the_top_row_data() {
-        QTest::addColumn<int>("level");
-        QTest::addColumn<int>("cell");
-        QTest::addColumn<bool>("repainted");
-        QTest::newRow("Form5 Label29, top row") << 5 << 29 << false;
-        QTest::newRow("Form5 Label98, beside the frog on the top row") << 5 << 98 << false;
-        QTest::newRow("Form5 Label1, below the frog") << 5 << 1 << true;
-        QTest::newRow("Form5 Label61, over the pond") << 5 << 61 << true;
-        QTest::newRow("Form6 Label35, top row") << 6 << 35 << false;
-        QTest::newRow("Form6 Label71, top row") << 6 << 71 << false;
-        QTest::newRow("Form6 Label36, row 2") << 6 << 36 << true;
-        QTest::newRow("Form6 Label107") << 6 << 107 << true;
-        QTest::newRow("Form7 Label34, top row") << 7 << 34 << false;
-        QTest::newRow("Form7 Label91, top row") << 7 << 91 << false;
-        QTest::newRow("Form7 Label54, beside the pond") << 7 << 54 << true;
-        QTest::newRow("Form7 Label90, on its own") << 7 << 90 << true;
-    }
-    void the_pick_up_repaints_the_last_cell_off_the_top_row() {
-        QFETCH(int, level);
-        QFETCH(int, cell);
-        QFETCH(bool, repainted);
-        game->comparePickUpRepaint(game->open(level), cell, repainted);
-    }
-
     // Label45 lies in the middle of these paths. A drop there is a cell drop
     // like any other: no count, no line on the window, no move to the pond or
     // to another cell, whatever the cells and the paint mode.

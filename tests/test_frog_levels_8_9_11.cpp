@@ -309,30 +309,6 @@ private slots:
     }
 
     // --- the pick-up's repaint ---------------------------------------------------
-
-    void the_pick_up_repaints_the_last_cell_off_the_top_row_data() {
-        QTest::addColumn<int>("level");
-        QTest::addColumn<int>("cell");
-        QTest::addColumn<bool>("repainted");
-        QTest::newRow("Form8 Label41, top-right corner") << 8 << 41 << false;
-        QTest::newRow("Form8 Label98, a top-row decoy") << 8 << 98 << false;
-        QTest::newRow("Form8 Label1, below the frog") << 8 << 1 << true;
-        QTest::newRow("Form8 Label75, over the pond") << 8 << 75 << true;
-        QTest::newRow("Form9 Label3, top row") << 9 << 3 << false;
-        QTest::newRow("Form9 Label107, a top-row decoy") << 9 << 107 << false;
-        QTest::newRow("Form9 Label20, row 11") << 9 << 20 << true;
-        QTest::newRow("Form11 Label22, top row") << 11 << 22 << false;
-        QTest::newRow("Form11 Label56, below the frog") << 11 << 56 << true;
-        QTest::newRow("Form11 Label34, row 2") << 11 << 34 << true;
-    }
-    void the_pick_up_repaints_the_last_cell_off_the_top_row() {
-        QFETCH(int, level);
-        QFETCH(int, cell);
-        QFETCH(bool, repainted);
-        LevelWindow& w = play(level, "A");
-        game->comparePickUpRepaint(w, cell, repainted);
-        QCOMPARE(spotOf(w), QStringLiteral("start"));
-    }
 };
 
 QTEST_MAIN(FrogLevels8911Test)

@@ -655,6 +655,64 @@ private slots:
         QCOMPARE(game->loadedWindows(), QStringList{w.name()}); // a drop presses no button
         QCOMPARE(Module1::contatore, 4.f);
     }
+
+    // --- the repaint at the pick-up --------------------------------------------
+
+    // An erasing drop on `cell`, a click that paints it again, and a
+    // right-button pick-up: the cell of the last drop turns orange again
+    // unless it shares the frog's start row or column (the top row, say).
+    void the_pick_up_repaints_the_last_cell_off_the_top_row_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<bool>("repainted");
+        // clang-format off
+        levelRow(2, "Label2, top row")                          << 2   << false;
+        levelRow(2, "Label96, a top-row decoy")                 << 96  << false;
+        levelRow(2, "Label20, row 2")                           << 20  << true;
+        levelRow(3, "Label19, top row")                         << 19  << false;
+        levelRow(3, "Label44, over the pond")                   << 44  << true;
+        levelRow(4, "Label1 stands in row 2")                   << 1   << true;
+        levelRow(4, "Label98, beside the frog on the top row")  << 98  << false;
+        levelRow(4, "Label60, top row")                         << 60  << false;
+        levelRow(5, "Label29, top row")                         << 29  << false;
+        levelRow(5, "Label98, beside the frog on the top row")  << 98  << false;
+        levelRow(5, "Label1, below the frog")                   << 1   << true;
+        levelRow(5, "Label61, over the pond")                   << 61  << true;
+        levelRow(6, "Label35, top row")                         << 35  << false;
+        levelRow(6, "Label71, top row")                         << 71  << false;
+        levelRow(6, "Label36, row 2")                           << 36  << true;
+        levelRow(6, "Label107")                                 << 107 << true;
+        levelRow(7, "Label34, top row")                         << 34  << false;
+        levelRow(7, "Label91, top row")                         << 91  << false;
+        levelRow(7, "Label54, beside the pond")                 << 54  << true;
+        levelRow(7, "Label90, on its own")                      << 90  << true;
+        levelRow(8, "Label41, top-right corner")                << 41  << false;
+        levelRow(8, "Label98, a top-row decoy")                 << 98  << false;
+        levelRow(8, "Label1, below the frog")                   << 1   << true;
+        levelRow(8, "Label75, over the pond")                   << 75  << true;
+        levelRow(9, "Label3, top row")                          << 3   << false;
+        levelRow(9, "Label107, a top-row decoy")                << 107 << false;
+        levelRow(9, "Label20, row 11")                          << 20  << true;
+        levelRow(11, "Label22, top row")                        << 22  << false;
+        levelRow(11, "Label56, below the frog")                 << 56  << true;
+        levelRow(11, "Label34, row 2")                          << 34  << true;
+        // clang-format on
+    }
+    void the_pick_up_repaints_the_last_cell_off_the_top_row() {
+        QFETCH(int, level);
+        QFETCH(int, cell);
+        QFETCH(bool, repainted);
+        LevelWindow& w = game->play(level);
+        game->dropAt(w, uncoveredPoint(w.Label(cell)), Qt::RightButton);
+        QCOMPARE(w.labella, float(cell - 1));
+        game->clickCells(w, {cell}); // green again after the erasing drag
+        QCOMPARE(w.Label(cell).backColor(), kPath);
+        game->mouse.press(w, uncoveredPoint(w.Image(2)), Qt::RightButton);
+        QCOMPARE(w.partenza, 2.f);
+        QCOMPARE(w.Label(cell).backColor(), repainted ? kBlank : kPath);
+        game->mouse.release(w, {6000, 300}, Qt::RightButton); // the title band: home
+        QCOMPARE(placeOf(w), homeOf(level));
+    }
 };
 
 QTEST_MAIN(LevelsTest)
