@@ -35,18 +35,6 @@ private slots:
         game->mouse.click(game->level(4).Label(122));
         QCOMPARE(game->loadedWindows(), QStringList{"Form2"});
     }
-
-    // The window carries no arrival check of its own on Label45: a drop there
-    // is a cell drop like any other, whatever the cells and the paint mode.
-    void a_drop_on_label45_in_frog_level_4_is_a_plain_cell_drop_data() {
-        QTest::addColumn<int>("button");
-        QTest::newRow("painting") << int(Qt::LeftButton);
-        QTest::newRow("erasing") << int(Qt::RightButton);
-    }
-    void a_drop_on_label45_in_frog_level_4_is_a_plain_cell_drop() {
-        QFETCH(int, button);
-        game->compareLabel45Drop(game->open(4), Qt::MouseButton(button), Place{3600, 6480});
-    }
 };
 
 QTEST_MAIN(FrogLevels2To4Test)

@@ -59,31 +59,6 @@ private slots:
         QCOMPARE(placeOf(w), kHome);
         QCOMPARE(w.labella, 49.f); // the state outlives the reload
     }
-
-    // Label45 lies in the middle of these paths. A drop there is a cell drop
-    // like any other: no count, no line on the window, no move to the pond or
-    // to another cell, whatever the cells and the paint mode.
-    void a_drop_on_label45_is_a_plain_cell_drop_data() {
-        QTest::addColumn<int>("level");
-        QTest::addColumn<int>("button");
-        QTest::addColumn<Place>("label45");
-        const std::pair<int, Place> places[] = {
-            {5, {3600, 7680}}, {6, {5400, 10680}}, {7, {3000, 9480}}};
-        for (const auto& [k, place] : places) {
-            QTest::newRow(qPrintable(QStringLiteral("Form%1 painting").arg(k)))
-                << k << int(Qt::LeftButton) << place;
-            QTest::newRow(qPrintable(QStringLiteral("Form%1 erasing").arg(k)))
-                << k << int(Qt::RightButton) << place;
-        }
-    }
-    void a_drop_on_label45_is_a_plain_cell_drop() {
-        QFETCH(int, level);
-        QFETCH(int, button);
-        QFETCH(Place, label45);
-        LevelWindow& w = game->open(level);
-        game->compareLabel45Drop(w, Qt::MouseButton(button), label45);
-        QCOMPARE(w.Label(45).backColor(), button == Qt::LeftButton ? kPath : kBlank);
-    }
 };
 
 QTEST_MAIN(FrogLevels5To7Test)

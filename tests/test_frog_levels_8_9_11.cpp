@@ -233,43 +233,6 @@ private slots:
         QCOMPARE(w.printedLines(), printed);
     }
 
-    // Label45 lies in the middle of these paths (and Label75 is no last cell
-    // in frog levels 9 and 11): a drop there is a cell drop like any other,
-    // with the path painted up to it, painting or erasing.
-    void a_drop_in_mid_path_is_a_plain_cell_drop_data() {
-        QTest::addColumn<int>("level");
-        QTest::addColumn<int>("cell");
-        QTest::addColumn<int>("button");
-        for (int level : {8, 9, 11})
-            for (int button : {1, 2})
-                QTest::newRow(qPrintable(QStringLiteral("Form%1 Label45, %2")
-                                             .arg(level)
-                                             .arg(button == 1 ? "painting" : "erasing")))
-                    << level << 45 << button;
-        QTest::newRow("Form9 Label75, a decoy") << 9 << 75 << 1;
-        QTest::newRow("Form11 Label75, on path B") << 11 << 75 << 1;
-    }
-    void a_drop_in_mid_path_is_a_plain_cell_drop() {
-        QFETCH(int, level);
-        QFETCH(int, cell);
-        QFETCH(int, button);
-        LevelWindow& w = play(level, "A");
-        const std::vector<int> before = labels(1, cell - 1);
-        game->clickCells(w, before);
-        game->dropAt(w, uncoveredPoint(w.Label(cell)),
-                     button == 2 ? Qt::RightButton : Qt::LeftButton);
-        QCOMPARE(spotOf(w), w.Label(cell).name());
-        QVERIFY(w.Image(2).visible());
-        QCOMPARE(w.labella, float(cell - 1));
-        QCOMPARE(w.Label(cell).backColor(), button == 2 ? kBlank : kPath);
-        for (int n : before) QCOMPARE(w.Label(n).backColor(), kPath);
-        QVERIFY(w.printedLines().isEmpty());
-        if (auto* two = dynamic_cast<TwoPathLevelWindow*>(&w))
-            QCOMPARE(held(two->stagno), 0);
-        else
-            QCOMPARE(w.stagno, 0.f);
-    }
-
     // --- buttons -----------------------------------------------------------------
 
     // Frog level 11's random-tour button is wide and reaches over the pond.

@@ -41,6 +41,16 @@ const level::TwoPathLevelWindow* twoPaths(const LevelWindow& w) {
     return dynamic_cast<const level::TwoPathLevelWindow*>(&w);
 }
 
+// stagno and controllo, whichever kind of count the window keeps them in.
+float stagnoOf(const LevelWindow& w) {
+    const auto* two = twoPaths(w);
+    return two ? float(held(two->stagno)) : w.stagno;
+}
+float controlloOf(const LevelWindow& w) {
+    const auto* two = twoPaths(w);
+    return two ? float(held(two->controllo)) : w.controllo;
+}
+
 } // namespace
 
 class LevelsTest : public GameTest {
@@ -712,6 +722,47 @@ private slots:
         QCOMPARE(w.Label(cell).backColor(), repainted ? kBlank : kPath);
         game->mouse.release(w, {6000, 300}, Qt::RightButton); // the title band: home
         QCOMPARE(placeOf(w), homeOf(level));
+    }
+
+    // --- a drop in mid-path ----------------------------------------------------
+
+    // The window carries no arrival check of its own on a cell in the middle
+    // of its path: with the path painted up to it, a drop there is a cell drop
+    // like any other, painting or erasing: no count, no line on the window,
+    // no move to the goal or to another cell.
+    void a_drop_in_mid_path_is_a_plain_cell_drop_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<Place>("place");
+        const int painting = Qt::LeftButton, erasing = Qt::RightButton;
+        const std::pair<int, Place> label45[] = {
+            {4, {3600, 6480}}, {5, {3600, 7680}}, {6, {5400, 10680}}, {7, {3000, 9480}},
+            {8, {600, 8280}},  {9, {3600, 6480}}, {11, {2400, 5280}}};
+        for (const auto& [k, place] : label45) {
+            levelRow(k, "Label45, painting") << 45 << painting << place;
+            levelRow(k, "Label45, erasing") << 45 << erasing << place;
+        }
+        // Label75 is no last cell in frog levels 9 and 11.
+        levelRow(9, "Label75, a decoy") << 75 << painting << Place{2400, 480};
+        levelRow(11, "Label75, on path B") << 75 << painting << Place{7800, 5280};
+    }
+    void a_drop_in_mid_path_is_a_plain_cell_drop() {
+        QFETCH(int, level);
+        QFETCH(int, cell);
+        QFETCH(int, button);
+        QFETCH(Place, place);
+        LevelWindow& w = game->play(level);
+        const std::vector<int> before = labels(1, cell - 1);
+        game->clickCells(w, before);
+        game->dropAt(w, uncoveredPoint(w.Label(cell)), Qt::MouseButton(button));
+        QCOMPARE(placeOf(w), place);
+        QVERIFY(w.Image(2).visible());
+        QCOMPARE(w.labella, float(cell - 1));
+        QCOMPARE(stagnoOf(w), 0.f);
+        QCOMPARE(controlloOf(w), 0.f);
+        QVERIFY(w.printedLines().isEmpty());
+        compareColours(w, button == Qt::LeftButton ? join(before, {cell}) : before);
     }
 };
 
