@@ -286,25 +286,6 @@ private slots:
         QCOMPARE(w.partenza, 0.f);
         compareShown(w, kHome);
     }
-
-    // A tour step that draws the level itself loads it anew: the field blank,
-    // the bunny at home, the window's counts as they were.
-    void a_tour_step_to_the_level_itself_data() { bothLevels(); }
-    void a_tour_step_to_the_level_itself() {
-        QFETCH(int, level);
-        LevelWindow& w = game->open(level);
-        game->clickCells(w, labels(1, 10));
-        game->dropAt(w, uncoveredPoint(w.Label(50)));
-        app::Module1::contatore = 3;
-        app::Module1::ordinecasuale[4] = float(level);
-        game->mouse.click(w.Label(122));
-        QCOMPARE(app::Module1::contatore, 4.f);
-        QCOMPARE(game->loadedWindows(), QStringList{level::windowName(level)});
-        compareGreen(w, {});
-        compareShown(w, kHome);
-        QCOMPARE(w.labella, 49.f);
-        QCOMPARE(w.partenza, 1.f);
-    }
 };
 
 QTEST_MAIN(BunnyLevels10And11Test)

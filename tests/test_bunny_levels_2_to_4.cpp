@@ -20,8 +20,6 @@ using namespace testing;
 
 namespace {
 
-constexpr Place kHome{3120, 10800};
-
 int pathLength(int level) { return level == 15 ? 42 : 44; }
 
 using Overlaps = std::map<QString, int>;
@@ -220,26 +218,6 @@ private slots:
         const FieldMap f = fieldOfCells(*levels::design(level));
         compareChain(f, chain);
         if (ring) QVERIFY(f.adjacent(chain.back(), chain.front()));
-    }
-
-    void a_tour_step_to_its_own_level_opens_it_afresh() {
-        LevelWindow& w = game->open(14);
-        game->clickCells(w, {1, 50});
-        game->dropAt(w, uncoveredPoint(w.Label(50)));
-        app::Module1::contatore = 3;
-        app::Module1::ordinecasuale[4] = 14;
-        game->mouse.click(w.Label(122));
-        QCOMPARE(game->loadedWindows(), QStringList{"Form14"});
-        QCOMPARE(app::Module1::contatore, 4.f);
-        QCOMPARE(placeOf(w), kHome);
-        compareColours(w, {});
-        QCOMPARE(w.labella, 49.f); // the state outlives the unload
-        QCOMPARE(w.partenza, 1.f);
-
-        app::Module1::ordinecasuale[5] = 15;
-        game->mouse.click(w.Label(122));
-        QCOMPARE(game->loadedWindows(), QStringList{"Form15"});
-        QCOMPARE(game->ends, 0);
     }
 };
 

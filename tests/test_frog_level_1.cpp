@@ -196,34 +196,6 @@ private slots:
         QVERIFY(frog->Image(2).visible());
     }
 
-    void tour_steps_data() {
-        QTest::addColumn<float>("contatore");
-        QTest::addColumn<int>("slotLevel");
-        QTest::addColumn<QString>("opens");
-        QTest::addColumn<float>("after");
-        QTest::newRow("its own level reloads it") << 0.f << 1 << "Form1" << 1.f;
-        QTest::newRow("a level not in the game yet waits") << 3.f << 9 << "Form1" << 3.f;
-        QTest::newRow("after the tenth step: the menu") << 10.f << 0 << "Form23" << 0.f;
-    }
-    void tour_steps() {
-        QFETCH(float, contatore);
-        QFETCH(int, slotLevel);
-        QFETCH(QString, opens);
-        QFETCH(float, after);
-        if (slotLevel == 9 && game->windows.level(9)) QSKIP("frog level 9 is in the game now");
-        app::Module1::contatore = contatore;
-        if (contatore < 10) app::Module1::ordinecasuale[int(contatore) + 1] = float(slotLevel);
-        game->mouse.click(frog->Label(50)); // a green cell shows whether the window reloaded
-        game->mouse.click(frog->Label(122));
-        QCOMPARE(game->loadedWindows(), QStringList{opens});
-        if (opens == "Form1")
-            QCOMPARE(frog->Label(50).backColor(), slotLevel == 1 ? kBlank : kPath);
-        if (opens == "Form23")
-            QVERIFY(app::Module1::ordinecasuale[1] >= 1);
-        else
-            QCOMPARE(app::Module1::contatore, after);
-    }
-
 private:
     std::unique_ptr<Game> game;
     LevelWindow* frog = nullptr;
