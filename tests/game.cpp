@@ -154,29 +154,6 @@ void Game::compareClearAfterAPlay(level::LevelWindow& w, TwipPoint clear) {
     for (int n : {1, 50, 107}) QCOMPARE(w.Label(n).backColor(), level::kBlank);
 }
 
-void Game::compareHoverFrames(level::LevelWindow& w, const std::vector<const char*>& still,
-                              TwipPoint goal, TwipPoint background) {
-    const std::vector<int> buttons{110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122};
-    auto frameAll = [&] {
-        for (int n : buttons) mouse.move(w, uncoveredPoint(w.Label(n)));
-    };
-    auto frames = [&] {
-        QList<int> on;
-        for (int n : buttons)
-            if (w.Label(n).borderStyle() == 1) on << n;
-        return on;
-    };
-    frameAll();
-    QCOMPARE(frames().size(), 13);
-    for (const char* control : still) mouse.move(w, uncoveredPoint(*w.find(control)));
-    QCOMPARE(frames().size(), 13);
-    mouse.move(w, goal); // the level buttons only
-    QCOMPARE(frames(), (QList<int>{112, 121, 122}));
-    frameAll();
-    mouse.move(w, background); // all thirteen
-    QCOMPARE(frames(), QList<int>{});
-}
-
 TwipPoint pointOf(const forms::Form& w, const QString& control, TwipPoint at) {
     return control.isEmpty() ? at : uncoveredPoint(*w.find(control));
 }

@@ -101,11 +101,6 @@ public:
     // Paints Label1, Label50 and Label107, drops the character on Label50 and
     // clicks `clear`: the three cells are blank again.
     void compareClearAfterAPlay(level::LevelWindow& w, TwipPoint clear);
-    // Moves the pointer over the thirteen buttons and then over `still`, which
-    // leave the frames on, over `goal`, which clears the level buttons', and
-    // over `background`, which clears them all.
-    void compareHoverFrames(level::LevelWindow& w, const std::vector<const char*>& still,
-                            TwipPoint goal, TwipPoint background);
 };
 
 // A test class whose every test function gets a fresh run of the game.

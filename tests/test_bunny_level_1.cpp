@@ -212,12 +212,6 @@ private slots:
         QCOMPARE(bunny->Label(1).backColor(), kPath); // painted like the rest of the cell
     }
 
-    void hover_frames() {
-        open();
-        game->compareHoverFrames(*bunny, {"Image2", "Image4", "Image5", "Image6", "Label108"},
-                                 kCarrots, kBackground);
-    }
-
     void clearing_and_a_release_outside() {
         open();
         game->clickCells(*bunny, labels(1, 44));

@@ -22,7 +22,6 @@ namespace {
 
 constexpr int kPathLength = 45;
 // Points on whole pixels, so that the twips read back are these.
-constexpr TwipPoint kCarrots{1080, 1200}; // below the title band
 constexpr TwipPoint kBackground{6000, 6600};
 constexpr TwipPoint kHeadingOverLabel3{9300, 4440};
 constexpr TwipPoint kHeadingOverRightCell{6180, 4440}; // Label19 in level 5, Label69 in 6
@@ -280,20 +279,6 @@ private slots:
         }
         QCOMPARE(reached, setOf(labels(1, 107)));
         QCOMPARE(neighbours, designed);
-    }
-
-    void hover_frames_data() {
-        QTest::addColumn<int>("level");
-        QTest::newRow("bunny level 5") << 16;
-        QTest::newRow("bunny level 6") << 17;
-    }
-    void hover_frames() {
-        QFETCH(int, level);
-        LevelWindow& w = game->open(level);
-        // The carrots, a decoy here, are still the level buttons' way out.
-        game->compareHoverFrames(
-            w, {"Image2", "Image4", "Image5", "Image6", "Label108", "Label109", "Label45"},
-            kCarrots, kBackground);
     }
 
     // The tour button where these levels put it, and its strip over a cell:

@@ -162,24 +162,6 @@ private slots:
         QCOMPARE(frog->colore, 1.f); // clearing keeps the paint mode
     }
 
-    void hover_frames() {
-        auto frame = [this](int n) { return frog->Label(n).borderStyle(); };
-        game->mouse.move(*frog, uncoveredPoint(frog->Label(121)));
-        QCOMPARE(frame(121), 1);
-        game->mouse.move(*frog, uncoveredPoint(frog->Label(60))); // straight onto a cell
-        QCOMPARE(frame(121), 1);
-        game->mouse.move(*frog, uncoveredPoint(frog->Label(113)));
-        QCOMPARE(frame(113), 1);
-        game->mouse.move(*frog, {11400, 8100}); // the background: not the level buttons
-        QCOMPARE(frame(121), 0);
-        QCOMPARE(frame(113), 1);
-        game->mouse.move(*frog, uncoveredPoint(frog->Image(1)));
-        QCOMPARE(frame(113), 0);
-        game->mouse.move(*frog, uncoveredPoint(frog->Label(112)));
-        game->mouse.move(*frog, uncoveredPoint(frog->Image(1)));
-        QCOMPARE(frame(112), 1); // the pond clears only the level buttons
-    }
-
     void the_state_outlives_the_window_while_the_field_comes_back_blank() {
         game->dropAt(*frog, uncoveredPoint(frog->Label(50)), Qt::RightButton);
         game->dropAt(*frog, uncoveredPoint(frog->Label(63)));

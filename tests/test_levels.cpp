@@ -764,6 +764,116 @@ private slots:
         QVERIFY(w.printedLines().isEmpty());
         compareColours(w, button == Qt::LeftButton ? join(before, {cell}) : before);
     }
+
+    // --- the tour button -------------------------------------------------------
+
+    // With Label1 and Label50 green and the character dropped on Label50, the
+    // tour is at step `contatore` and its next level is `drawn`: the tour
+    // button opens `opens` (23: the menu, which draws a new tour) and the
+    // tour stands at step `after`. A level drawn itself loads afresh: the
+    // field blank, the character home, the window's state as it was.
+    void a_tour_step_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("contatore");
+        QTest::addColumn<int>("drawn");
+        QTest::addColumn<int>("opens");
+        QTest::addColumn<int>("after");
+        // clang-format off
+        levelRow(1, "drawn itself: reloaded")           << 0  << 1  << 1  << 1;
+        levelRow(1, "after the tenth step: the menu")   << 10 << 0  << 23 << 0;
+        levelRow(3, "frog 4 drawn")                     << 5  << 4  << 4  << 6;
+        levelRow(4, "frog 2 drawn")                     << 6  << 2  << 2  << 7;
+        for (int k : {5, 6, 7}) {
+            levelRow(k, "drawn itself: reloaded")       << 3  << k  << k  << 4;
+            levelRow(k, "after the tenth step: the menu") << 10 << 0 << 23 << 0;
+        }
+        levelRow(14, "drawn itself: reloaded")          << 3  << 14 << 14 << 4;
+        levelRow(14, "bunny 4 drawn")                   << 4  << 15 << 15 << 5;
+        levelRow(21, "drawn itself: reloaded")          << 3  << 21 << 21 << 4;
+        levelRow(22, "drawn itself: reloaded")          << 3  << 22 << 22 << 4;
+        // clang-format on
+    }
+    void a_tour_step() {
+        QFETCH(int, level);
+        QFETCH(int, contatore);
+        QFETCH(int, drawn);
+        QFETCH(int, opens);
+        QFETCH(int, after);
+        LevelWindow& w = game->play(level);
+        game->clickCells(w, {1, 50});
+        game->dropAt(w, uncoveredPoint(w.Label(50)));
+        Module1::contatore = float(contatore);
+        if (contatore < 10) Module1::ordinecasuale[std::size_t(contatore) + 1] = float(drawn);
+        game->mouse.click(w.Label(122));
+        QCOMPARE(game->ends, 0);
+        if (opens == 23) {
+            QCOMPARE(game->loadedWindows(), QStringList{"Form23"});
+            QVERIFY(Module1::ordinecasuale[1] >= 1); // a new order is drawn
+            QCOMPARE(Module1::contatore, 0.f);
+            return;
+        }
+        QCOMPARE(game->loadedWindows(), QStringList{level::windowName(opens)});
+        QCOMPARE(Module1::contatore, float(after));
+        if (opens != level) return;
+        compareColours(w, {});
+        QCOMPARE(placeOf(w), homeOf(level));
+        QVERIFY(w.Image(2).visible());
+        QCOMPARE(w.labella, 49.f); // the state outlives the reload
+        QCOMPARE(w.partenza, 1.f);
+    }
+
+    // --- frames under the pointer ------------------------------------------------
+
+    // The pointer over the thirteen buttons frames each; over the controls
+    // `still` the frames stay, over the goal only the level buttons lose
+    // theirs, and over the background the window's own buttons do: the
+    // frames left are `left`.
+    void hover_frames_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QStringList>("still");
+        QTest::addColumn<TwipPoint>("goal");
+        QTest::addColumn<TwipPoint>("background");
+        QTest::addColumn<QList<int>>("left");
+        const QStringList fruits{"Image2", "Image4", "Image5", "Image6", "Label108"};
+        // clang-format off
+        // In frog windows the background leaves the frames of the level buttons "4" to "11".
+        levelRow(1, "frames")  << QStringList{"Label60"} << TwipPoint{8400, 6120} << TwipPoint{11400, 8100}
+                               << QList<int>{113, 114, 115, 116, 117, 118, 119, 120};
+        levelRow(12, "frames") << fruits << kCarrots << TwipPoint{6000, 6600} << QList<int>{};
+        // The carrots, a decoy in bunny levels 5 and 6, are still the level buttons' way out.
+        for (int k : {16, 17})
+            levelRow(k, "frames") << fruits + QStringList{"Label109", "Label45"} << kCarrots
+                                  << TwipPoint{6000, 6600} << QList<int>{};
+        // clang-format on
+    }
+    void hover_frames() {
+        QFETCH(int, level);
+        QFETCH(QStringList, still);
+        QFETCH(TwipPoint, goal);
+        QFETCH(TwipPoint, background);
+        QFETCH(QList<int>, left);
+        LevelWindow& w = game->play(level);
+        const std::vector<int> buttons{110, 111, 112, 113, 114, 115, 116,
+                                       117, 118, 119, 120, 121, 122};
+        auto frameAll = [&] {
+            for (int n : buttons) game->mouse.move(w, uncoveredPoint(w.Label(n)));
+        };
+        auto frames = [&] {
+            QList<int> on;
+            for (int n : buttons)
+                if (w.Label(n).borderStyle() == 1) on << n;
+            return on;
+        };
+        frameAll();
+        QCOMPARE(frames().size(), 13);
+        for (const QString& control : still) game->mouse.move(w, uncoveredPoint(*w.find(control)));
+        QCOMPARE(frames().size(), 13);
+        game->mouse.move(w, goal); // the level buttons only
+        QCOMPARE(frames(), (QList<int>{112, 121, 122}));
+        frameAll();
+        game->mouse.move(w, background);
+        QCOMPARE(frames(), left);
+    }
 };
 
 QTEST_MAIN(LevelsTest)
