@@ -211,19 +211,6 @@ private slots:
         game->dragCharacter(*bunny, {covered, kBackground});
         QCOMPARE(bunny->Label(1).backColor(), kPath); // painted like the rest of the cell
     }
-
-    void clearing_and_a_release_outside() {
-        open();
-        game->clickCells(*bunny, labels(1, 44));
-        game->dropAt(*bunny, kCarrots);
-        game->dragCharacter(*bunny, {{12200, 4000}}); // released outside the window
-        QVERIFY(!rabbit().visible());
-        game->mouse.click(bunny->Label(112));
-        comparePlace(kStartTop, kStartLeft);
-        compareGreen(*bunny, {});
-        QCOMPARE(bunny->partenza, 0.f);
-        QCOMPARE(bunny->colore, 1.f);
-    }
 };
 
 QTEST_MAIN(BunnyLevel1Test)

@@ -148,20 +148,6 @@ private slots:
         game->mouse.release(*frog, {6000, 300}, Qt::RightButton);
     }
 
-    void a_drag_released_outside_leaves_the_frog_hidden_until_clear() {
-        game->dragCharacter(*frog, {uncoveredPoint(frog->Label(44)), {13000, 4000}});
-        QVERIFY(!frog->Image(2).visible());
-        QCOMPARE(frog->partenza, 1.f);
-        QCOMPARE(frog->Label(44).backColor(), kPath);
-        game->mouse.click(frog->Label(112));
-        QVERIFY(frog->Image(2).visible());
-        QCOMPARE(placeOf(*frog).top, 600);
-        QCOMPARE(placeOf(*frog).left, 360);
-        QCOMPARE(frog->partenza, 0.f);
-        QCOMPARE(frog->Label(44).backColor(), kBlank);
-        QCOMPARE(frog->colore, 1.f); // clearing keeps the paint mode
-    }
-
     void the_state_outlives_the_window_while_the_field_comes_back_blank() {
         game->dropAt(*frog, uncoveredPoint(frog->Label(50)), Qt::RightButton);
         game->dropAt(*frog, uncoveredPoint(frog->Label(63)));

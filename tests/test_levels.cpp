@@ -874,6 +874,37 @@ private slots:
         game->mouse.move(w, background);
         QCOMPARE(frames(), left);
     }
+
+    // --- a release outside the window --------------------------------------------
+
+    // With the path painted and the character on the goal, a drag over `cell`
+    // released outside the window leaves the character hidden and the cell
+    // green; the clear button brings it back home and keeps the paint mode.
+    void a_release_outside_hides_the_character_until_clear_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<TwipPoint>("outside");
+        levelRow(1, "over Label44") << 44 << TwipPoint{13000, 4000};
+        levelRow(12, "over Label50") << 50 << TwipPoint{12200, 4000};
+    }
+    void a_release_outside_hides_the_character_until_clear() {
+        QFETCH(int, level);
+        QFETCH(int, cell);
+        QFETCH(TwipPoint, outside);
+        LevelWindow& w = game->play(level);
+        game->clickCells(w, labels(1, w.levelDesign().pathLength));
+        game->dropAt(w, goalPoint(w));
+        game->dragCharacter(w, {uncoveredPoint(w.Label(cell)), outside});
+        QVERIFY(!w.Image(2).visible());
+        QCOMPARE(w.partenza, 2.f);
+        QCOMPARE(w.Label(cell).backColor(), kPath);
+        game->mouse.click(w.Label(112));
+        QVERIFY(w.Image(2).visible());
+        QCOMPARE(placeOf(w), homeOf(level));
+        QCOMPARE(w.partenza, 0.f);
+        compareColours(w, {});
+        QCOMPARE(w.colore, 1.f); // clearing keeps the paint mode
+    }
 };
 
 QTEST_MAIN(LevelsTest)
