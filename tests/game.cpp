@@ -96,64 +96,6 @@ QStringList Game::loadedWindows() const {
     return names;
 }
 
-void Game::clickLevelButton(level::LevelWindow& w, int button, int to) {
-    mouse.click(w.Label(button));
-    QCOMPARE(loadedWindows(), QStringList{level::windowName(to)});
-}
-
-void Game::compareCheck(level::LevelWindow& w, const std::vector<int>& green, TwipPoint goal,
-                        Place place, float stagno, float controlloviandolo) {
-    clickCells(w, green);
-    dropAt(w, goal);
-    QCOMPARE(placeOf(w), place);
-    QVERIFY(w.Image(2).visible());
-    QCOMPARE(w.stagno, stagno);
-    QCOMPARE(w.controlloviandolo, controlloviandolo);
-}
-
-void Game::compareDropAfterLabel20(level::LevelWindow& w, int pathLength, const QString& control,
-                                   TwipPoint at, Place place, int cell, float partenza) {
-    clickCells(w, labels(1, pathLength));
-    dropAt(w, uncoveredPoint(w.Label(20)));
-    QCOMPARE(w.labella, 19.f);
-
-    dropAt(w, pointOf(w, control, at));
-    QCOMPARE(placeOf(w), place);
-    QVERIFY(w.Image(2).visible());
-    QCOMPARE(w.partenza, partenza);
-    QCOMPARE(w.labella, cell ? float(cell - 1) : 19.f);
-}
-
-void Game::comparePickUpRepaint(level::LevelWindow& w, int cell, bool repainted) {
-    dropAt(w, uncoveredPoint(w.Label(cell)), Qt::RightButton);
-    QCOMPARE(w.labella, float(cell - 1));
-    clickCells(w, {cell}); // green again after the erasing drag
-    QCOMPARE(w.Label(cell).backColor(), level::kPath);
-    mouse.press(w, uncoveredPoint(w.Image(2)), Qt::RightButton);
-    QCOMPARE(w.partenza, 2.f);
-    QCOMPARE(w.Label(cell).backColor(), repainted ? level::kBlank : level::kPath);
-    mouse.release(w, {6000, 300}, Qt::RightButton);
-}
-
-void Game::compareLabel45Drop(level::LevelWindow& w, Qt::MouseButton button, Place place) {
-    clickCells(w, labels(1, 45)); // the path green up to Label45, nothing else
-    dropAt(w, uncoveredPoint(w.Label(45)), button);
-    QCOMPARE(placeOf(w), place);
-    QVERIFY(w.Image(2).visible());
-    QCOMPARE(w.labella, 44.f);
-    QCOMPARE(w.stagno, 0.f);
-    QCOMPARE(w.controllo, 0.f);
-    QVERIFY(w.printedLines().isEmpty());
-    for (int n = 1; n <= 44; ++n) QCOMPARE(w.Label(n).backColor(), level::kPath);
-}
-
-void Game::compareClearAfterAPlay(level::LevelWindow& w, TwipPoint clear) {
-    clickCells(w, {1, 50, 107});
-    dropAt(w, uncoveredPoint(w.Label(50)));
-    mouse.click(w, clear);
-    for (int n : {1, 50, 107}) QCOMPARE(w.Label(n).backColor(), level::kBlank);
-}
-
 TwipPoint pointOf(const forms::Form& w, const QString& control, TwipPoint at) {
     return control.isEmpty() ? at : uncoveredPoint(*w.find(control));
 }

@@ -78,29 +78,6 @@ public:
 
     // The loaded windows' names, e.g. {"Form1"}.
     QStringList loadedWindows() const;
-
-    // Clicks the level button `button` and checks that level `to` is then the
-    // only window loaded.
-    void clickLevelButton(level::LevelWindow& w, int button, int to);
-    // Paints `green` with clicks and drops the character on `goal`: the check
-    // puts it at `place`, shown, and counts `stagno` and `controlloviandolo`.
-    void compareCheck(level::LevelWindow& w, const std::vector<int>& green, TwipPoint goal,
-                      Place place, float stagno, float controlloviandolo);
-    // With Label1 .. Label<pathLength> green and the character dropped on
-    // Label20, drops it on `control` (or at `at`, see pointOf): it stands at
-    // `place`, shown, with `partenza`, and `cell` (0: none, Label20 still)
-    // recorded as the last cell dropped on.
-    void compareDropAfterLabel20(level::LevelWindow& w, int pathLength, const QString& control,
-                                 TwipPoint at, Place place, int cell, float partenza);
-    // After an erasing drop on `cell` and a click that paints it again, the next
-    // right-button pick-up turns it orange when `repainted`, or leaves it green.
-    void comparePickUpRepaint(level::LevelWindow& w, int cell, bool repainted);
-    // With Label1 .. Label45 green, a drop on Label45 with `button` moves the
-    // character there (`place`) and nowhere else: no count, no printed line.
-    void compareLabel45Drop(level::LevelWindow& w, Qt::MouseButton button, Place place);
-    // Paints Label1, Label50 and Label107, drops the character on Label50 and
-    // clicks `clear`: the three cells are blank again.
-    void compareClearAfterAPlay(level::LevelWindow& w, TwipPoint clear);
 };
 
 // A test class whose every test function gets a fresh run of the game.

@@ -1,7 +1,6 @@
 // Bunny level 1: the bunny window played with the mouse, and the level's field
 // held against its design (the path, its forks, the decoy groups and the loop).
 
-#include "app/menu.h"
 #include "assets/art.h"
 #include "game.h"
 #include "level/bunny_level_window.h"

@@ -1,9 +1,8 @@
 // Bunny levels 10 and 11, the two last bunny levels, both with the apple as
 // their goal: each window as designed, its field held against its design (the
-// path's course, its branches, forks and dead ends), the path check and the
-// drops played with the mouse, and the way to the other bunny levels.
+// path's course, its branches, forks and dead ends), an erasing drag after a
+// success, and clicks on the strips and seams of their cells.
 
-#include "app/tour.h"
 #include "assets/art.h"
 #include "game.h"
 #include "level/bunny_level_window.h"
@@ -14,8 +13,6 @@
 #include <map>
 #include <set>
 
-using level::kBlank;
-using level::kPath;
 using level::LevelWindow;
 using namespace testing;
 

@@ -1,9 +1,7 @@
-// Bunny levels 2, 3 and 4 played with the mouse: the path check on each
-// level's own path (42 cells in bunny level 4), a whole play to the carrots,
-// drops where a fruit, a button or the heading lies over a cell, the way
-// between the bunny levels, and each level's field held against its design.
+// Bunny levels 2, 3 and 4: each window as designed, and each level's field
+// held against its design (the path's turns, forks and dead ends, the decoy
+// groups and the chains its design lists).
 
-#include "app/tour.h"
 #include "assets/art.h"
 #include "game.h"
 #include "level/bunny_level_window.h"
@@ -13,8 +11,6 @@
 #include <map>
 #include <set>
 
-using level::kBlank;
-using level::kPath;
 using level::LevelWindow;
 using namespace testing;
 

@@ -1,9 +1,9 @@
 // Bunny levels 5 and 6: the strawberries are the goal, the carrots only a
-// decoy. Both levels played with the mouse, their windows as designed, and
-// each field held against its design (the path, its turns, the forks, the
-// dead ends and every decoy branch).
+// decoy. Bunny level 5's loop, the parts of cells that other controls cover,
+// the tour button over a cell, both windows as designed, and each field held
+// against its design (the path, its turns, the forks, the dead ends and every
+// decoy branch).
 
-#include "app/tour.h"
 #include "assets/art.h"
 #include "game.h"
 #include "levels/levels.h"

@@ -1,11 +1,8 @@
-// Bunny levels 7, 8 and 9 played with the mouse: the path check on the pear
-// (levels 7 and 8) and on the apple (level 9), the decoy fruits, a whole play
-// to the goal, the window the three share and where it stands apart from
-// bunny level 1's, the strips of cells that other controls cover, the level
-// buttons between the bunny levels in the game, and each field held against
-// its design.
+// Bunny levels 7, 8 and 9, the pear (7 and 8) and the apple (9): the decoy
+// fruits, drops on cells where these fields put them, the window the three
+// share and where it stands apart from bunny level 1's, the strips of cells
+// that other controls cover, and each field held against its design.
 
-#include "app/tour.h"
 #include "game.h"
 #include "levels/levels.h"
 
@@ -24,23 +21,7 @@ constexpr Place kHome{3120, 10800};
 constexpr Place kOnLabel1{3080, 10440};
 constexpr TwipPoint kBackground{2940, 4380}; // an empty square in all three fields
 
-struct Facts {
-    int pathLength;
-    const char* goal; // the picture that runs the check
-    Place success;
-    Place onLastPathCell;
-};
-
-Facts factsOf(int level) {
-    switch (level) {
-    case 18:
-        return {41, "Image5", {4320, 1080}, {4880, 240}};
-    case 19:
-        return {43, "Image5", {4320, 1080}, {4880, 240}};
-    default:
-        return {46, "Image6", {6120, 960}, {6680, 240}};
-    }
-}
+int pathLength(int level) { return level == 18 ? 41 : level == 19 ? 43 : 46; }
 
 // What each level's design lists of its field: where the path ends and turns,
 // the dead ends, and the decoy branches by the path cell they meet, their
@@ -127,7 +108,7 @@ private slots:
         QFETCH(int, level);
         QFETCH(QString, fruit);
         LevelWindow& w = game->open(level);
-        const int n = factsOf(level).pathLength;
+        const int n = pathLength(level);
         game->clickCells(w, labels(1, n));
         game->dropAt(w, uncoveredPoint(w.Label(5)));
         game->dropAt(w, uncoveredPoint(*w.find(fruit)));
@@ -275,7 +256,7 @@ private slots:
         QFETCH(int, level);
         const level::LevelDesign& d = *levels::design(level);
         const FieldLists lists = listsOf(level);
-        const int n = factsOf(level).pathLength;
+        const int n = pathLength(level);
         QCOMPARE(d.pathLength, n);
         const FieldMap f = fieldOfCells(d);
         compareCellsOnTheGrid(f); // every cell on the grid

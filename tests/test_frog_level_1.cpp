@@ -1,7 +1,7 @@
-// Frog level 1, the reference level window, played with the mouse.
+// Frog level 1, the reference level window, played with the mouse: the load,
+// the cells' clicks, the paint modes, the repaint at the pick-up and the
+// window's state, which outlives the window.
 
-#include "app/menu.h"
-#include "app/tour.h"
 #include "assets/art.h"
 #include "game.h"
 

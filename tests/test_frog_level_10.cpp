@@ -1,8 +1,7 @@
 // Frog level 10, the two-path level, played with the mouse: the choice between
-// path A and path B, the check of the chosen path, the drops and buttons, and
-// the field's data.
+// path A and path B, the check of the chosen path, the drops, and the field's
+// data.
 
-#include "app/menu.h"
 #include "game.h"
 #include "level/two_path_level_window.h"
 #include "levels/levels.h"

@@ -1,15 +1,11 @@
-// Frog levels 8, 9 and 11 played with the mouse: the path check on each
-// level's own path (and on each of frog level 11's two paths), a whole play to
-// the pond along every path, frog level 11's choice of path, the drops on the
-// cells where a path might seem to end, the buttons that stand elsewhere than
-// in frog level 1, the way between the frog levels, and the pick-up's repaint
-// on each level's top row.
+// Frog level 8's last cell, which finishes its path, and frog level 11, the
+// second two-path level: its choice of path, the check of the chosen path,
+// the walk over path B's shared stretch, and its tour button, which reaches
+// over the pond. What frog levels 8, 9 and 11 share with every level is in
+// test_levels.cpp.
 
-#include "app/menu.h"
-#include "app/tour.h"
 #include "game.h"
 #include "level/two_path_level_window.h"
-#include "levels/levels.h"
 
 #include <QtTest>
 
@@ -32,10 +28,6 @@ class FrogLevels8911Test : public GameTest {
     }
 
 private slots:
-    // --- frog levels 8 and 9: the path check -----------------------------------
-
-    // --- every path, painted with the mouse into the pond ----------------------
-
     // --- frog level 11: the check of the chosen path ----------------------------
 
     void the_check_of_the_chosen_path_data() {
@@ -260,18 +252,16 @@ private slots:
         QCOMPARE(w.partenza, 0.f);
 
         // A tour step to level 11 itself loads the window afresh.
-        app::Module1::contatore = 0;
-        app::Module1::ordinecasuale[1] = 11;
+        Module1::contatore = 0;
+        Module1::ordinecasuale[1] = 11;
         game->mouse.click(w, leftPart);
         QCOMPARE(game->loadedWindows(), QStringList{"Form11"});
-        QCOMPARE(app::Module1::contatore, 1.f);
+        QCOMPARE(Module1::contatore, 1.f);
         QVERIFY(!w.Label(1).enabled());
         QCOMPARE(w.Label(1).backColor(), kBlank);
         QCOMPARE(w.Label(56).caption(), QStringLiteral("B"));
         QCOMPARE(w.sceltaviandolo, 1.f);
     }
-
-    // --- the pick-up's repaint ---------------------------------------------------
 };
 
 QTEST_MAIN(FrogLevels8911Test)
