@@ -2,7 +2,6 @@
 
 #include "app/credits.h"
 #include "app/instructions.h"
-#include "app/menu.h"
 #include "forms/application.h"
 #include "level/two_path_level_window.h"
 
@@ -10,6 +9,11 @@
 #include <algorithm>
 
 namespace testing {
+
+QString levelName(int level) {
+    return level <= 11 ? QStringLiteral("frog %1").arg(level)
+                       : QStringLiteral("bunny %1").arg(level - 11);
+}
 
 Game::Game() {
     forms::Application::setQuitHandler([this] { ++ends; });
@@ -34,6 +38,12 @@ level::TwoPathLevelWindow& Game::twoPathLevel(int k) {
 level::LevelWindow& Game::open(int k) {
     level::LevelWindow& w = level(k);
     w.show();
+    return w;
+}
+
+level::LevelWindow& Game::play(int k, const QString& choice) {
+    level::LevelWindow& w = open(k);
+    if (w.levelDesign().twoPaths) choosePath(w, choice);
     return w;
 }
 
@@ -86,89 +96,13 @@ QStringList Game::loadedWindows() const {
     return names;
 }
 
-void Game::clickLevelButton(level::LevelWindow& w, int button, int to) {
-    mouse.click(w.Label(button));
-    QCOMPARE(loadedWindows(), QStringList{level::windowName(to)});
-}
-
-void Game::compareCheck(level::LevelWindow& w, const std::vector<int>& green, TwipPoint goal,
-                        Place place, float stagno, float controlloviandolo) {
-    clickCells(w, green);
-    dropAt(w, goal);
-    QCOMPARE(placeOf(w), place);
-    QVERIFY(w.Image(2).visible());
-    QCOMPARE(w.stagno, stagno);
-    QCOMPARE(w.controlloviandolo, controlloviandolo);
-}
-
-void Game::compareDropAfterLabel20(level::LevelWindow& w, int pathLength, const QString& control,
-                                   TwipPoint at, Place place, int cell, float partenza) {
-    clickCells(w, labels(1, pathLength));
-    dropAt(w, uncoveredPoint(w.Label(20)));
-    QCOMPARE(w.labella, 19.f);
-
-    dropAt(w, pointOf(w, control, at));
-    QCOMPARE(placeOf(w), place);
-    QVERIFY(w.Image(2).visible());
-    QCOMPARE(w.partenza, partenza);
-    QCOMPARE(w.labella, cell ? float(cell - 1) : 19.f);
-}
-
-void Game::comparePickUpRepaint(level::LevelWindow& w, int cell, bool repainted) {
-    dropAt(w, uncoveredPoint(w.Label(cell)), Qt::RightButton);
-    QCOMPARE(w.labella, float(cell - 1));
-    clickCells(w, {cell}); // green again after the erasing drag
-    QCOMPARE(w.Label(cell).backColor(), level::kPath);
-    mouse.press(w, uncoveredPoint(w.Image(2)), Qt::RightButton);
-    QCOMPARE(w.partenza, 2.f);
-    QCOMPARE(w.Label(cell).backColor(), repainted ? level::kBlank : level::kPath);
-    mouse.release(w, {6000, 300}, Qt::RightButton);
-}
-
-void Game::compareLabel45Drop(level::LevelWindow& w, Qt::MouseButton button, Place place) {
-    clickCells(w, labels(1, 45)); // the path green up to Label45, nothing else
-    dropAt(w, uncoveredPoint(w.Label(45)), button);
-    QCOMPARE(placeOf(w), place);
-    QVERIFY(w.Image(2).visible());
-    QCOMPARE(w.labella, 44.f);
-    QCOMPARE(w.stagno, 0.f);
-    QCOMPARE(w.controllo, 0.f);
-    QVERIFY(w.printedLines().isEmpty());
-    for (int n = 1; n <= 44; ++n) QCOMPARE(w.Label(n).backColor(), level::kPath);
-}
-
-void Game::compareClearAfterAPlay(level::LevelWindow& w, TwipPoint clear) {
-    clickCells(w, {1, 50, 107});
-    dropAt(w, uncoveredPoint(w.Label(50)));
-    mouse.click(w, clear);
-    for (int n : {1, 50, 107}) QCOMPARE(w.Label(n).backColor(), level::kBlank);
-}
-
-void Game::compareHoverFrames(level::LevelWindow& w, const std::vector<const char*>& still,
-                              TwipPoint goal, TwipPoint background) {
-    const std::vector<int> buttons{110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122};
-    auto frameAll = [&] {
-        for (int n : buttons) mouse.move(w, uncoveredPoint(w.Label(n)));
-    };
-    auto frames = [&] {
-        QList<int> on;
-        for (int n : buttons)
-            if (w.Label(n).borderStyle() == 1) on << n;
-        return on;
-    };
-    frameAll();
-    QCOMPARE(frames().size(), 13);
-    for (const char* control : still) mouse.move(w, uncoveredPoint(*w.find(control)));
-    QCOMPARE(frames().size(), 13);
-    mouse.move(w, goal); // the level buttons only
-    QCOMPARE(frames(), (QList<int>{112, 121, 122}));
-    frameAll();
-    mouse.move(w, background); // all thirteen
-    QCOMPARE(frames(), QList<int>{});
-}
-
 TwipPoint pointOf(const forms::Form& w, const QString& control, TwipPoint at) {
     return control.isEmpty() ? at : uncoveredPoint(*w.find(control));
+}
+
+TwipPoint goalPoint(const level::LevelWindow& w) {
+    const level::LevelDesign& d = w.levelDesign();
+    return uncoveredPoint(w.Image(d.character == level::Character::Bunny ? int(d.goal) : 1));
 }
 
 std::vector<TwipPoint> cellCentres(const level::LevelWindow& w, int from, int to) {

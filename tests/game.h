@@ -2,11 +2,13 @@
 // A fresh run of the game for one test, the moves a child makes on a level,
 // and the checks that several levels' tests make after them.
 
+#include "app/menu.h"
 #include "app/windows.h"
 #include "assets/art.h"
 #include "driver.h"
 #include "field.h"
 #include "level/level_window.h"
+#include "level/tour.h"
 
 #include <QMetaType>
 #include <QObject>
@@ -19,6 +21,12 @@ class TwoPathLevelWindow;
 }
 
 namespace testing {
+
+// The random tour's state, which every window's tour button moves on.
+namespace Module1 = level::Module1;
+
+// A level as a child would name it: "frog 3" (level 3), "bunny 2" (level 13).
+QString levelName(int level);
 
 // Where the character stands, as the designs say it: Top, then Left.
 struct Place {
@@ -46,6 +54,9 @@ public:
     level::TwoPathLevelWindow& twoPathLevel(int k);
     // Shows level k as a button would, and returns it.
     level::LevelWindow& open(int k);
+    // Shows level k and, in frog level 10 or 11, chooses path `choice` ("A" or
+    // "B"), as a child does before playing.
+    level::LevelWindow& play(int k, const QString& choice = QStringLiteral("A"));
 
     // Clicks each cell once: a blank cell turns green.
     void clickCells(level::LevelWindow& w, const std::vector<int>& labels);
@@ -67,34 +78,6 @@ public:
 
     // The loaded windows' names, e.g. {"Form1"}.
     QStringList loadedWindows() const;
-
-    // Clicks the level button `button` and checks that level `to` is then the
-    // only window loaded.
-    void clickLevelButton(level::LevelWindow& w, int button, int to);
-    // Paints `green` with clicks and drops the character on `goal`: the check
-    // puts it at `place`, shown, and counts `stagno` and `controlloviandolo`.
-    void compareCheck(level::LevelWindow& w, const std::vector<int>& green, TwipPoint goal,
-                      Place place, float stagno, float controlloviandolo);
-    // With Label1 .. Label<pathLength> green and the character dropped on
-    // Label20, drops it on `control` (or at `at`, see pointOf): it stands at
-    // `place`, shown, with `partenza`, and `cell` (0: none, Label20 still)
-    // recorded as the last cell dropped on.
-    void compareDropAfterLabel20(level::LevelWindow& w, int pathLength, const QString& control,
-                                 TwipPoint at, Place place, int cell, float partenza);
-    // After an erasing drop on `cell` and a click that paints it again, the next
-    // right-button pick-up turns it orange when `repainted`, or leaves it green.
-    void comparePickUpRepaint(level::LevelWindow& w, int cell, bool repainted);
-    // With Label1 .. Label45 green, a drop on Label45 with `button` moves the
-    // character there (`place`) and nowhere else: no count, no printed line.
-    void compareLabel45Drop(level::LevelWindow& w, Qt::MouseButton button, Place place);
-    // Paints Label1, Label50 and Label107, drops the character on Label50 and
-    // clicks `clear`: the three cells are blank again.
-    void compareClearAfterAPlay(level::LevelWindow& w, TwipPoint clear);
-    // Moves the pointer over the thirteen buttons and then over `still`, which
-    // leave the frames on, over `goal`, which clears the level buttons', and
-    // over `background`, which clears them all.
-    void compareHoverFrames(level::LevelWindow& w, const std::vector<const char*>& still,
-                            TwipPoint goal, TwipPoint background);
 };
 
 // A test class whose every test function gets a fresh run of the game.
@@ -111,6 +94,9 @@ private slots:
 
 // The point of `control` that a child would aim at, or `at` when `control` is "".
 TwipPoint pointOf(const forms::Form& w, const QString& control, TwipPoint at);
+// A point of the level's goal, the picture whose drop runs the check: the
+// pond, or the bunny level's fruit.
+TwipPoint goalPoint(const level::LevelWindow& w);
 // The centres of cells `from` .. `to`, in label order.
 std::vector<TwipPoint> cellCentres(const level::LevelWindow& w, int from, int to);
 std::vector<TwipPoint> cellCentres(const level::LevelWindow& w, const std::vector<int>& labels);

@@ -1,7 +1,6 @@
 // Bunny level 1: the bunny window played with the mouse, and the level's field
 // held against its design (the path, its forks, the decoy groups and the loop).
 
-#include "app/menu.h"
 #include "assets/art.h"
 #include "game.h"
 #include "level/bunny_level_window.h"
@@ -153,91 +152,6 @@ private slots:
         QVERIFY(f.adjacent(84, 58));
     }
 
-    // The bunny was last dropped on Label20 (labella 19, one pick-up) with the
-    // path painted, so a path check here would succeed.
-    void drops_data() {
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<QPoint>("at");
-        QTest::addColumn<int>("top");
-        QTest::addColumn<int>("left");
-        QTest::addColumn<int>("cell"); // the cell that takes the drop, 0 for none
-        QTest::addColumn<float>("partenza");
-        const QPoint none;
-        auto cell = [](int n, int top, int left) {
-            QTest::newRow(qPrintable(QStringLiteral("Label%1").arg(n)))
-                << QStringLiteral("Label%1").arg(n) << QPoint() << top - 1000 << left << n << 2.f;
-        };
-        cell(1, 4080, 10440); // Top 3080
-        cell(9, 1080, 11040); // top row: Top 80, over the title band and past the edge
-        cell(63, 3480, 1440);
-        cell(62, 3480, 2040);
-        QTest::newRow("strip where Label63 lies over Label62")
-            << QString() << QPoint(2040, 3705) << 2480 << 1440 << 63 << 2.f;
-        QTest::newRow("carrots: the check")
-            << QString() << QPoint(kCarrots.x, kCarrots.y) << 240 << 840 << 0 << 2.f;
-        QTest::newRow("carrots' top 135 twips: the title band")
-            << QString() << QPoint(kCarrotsUnderTitle.x, kCarrotsUnderTitle.y) << kStartTop
-            << kStartLeft << 0 << 2.f;
-        QTest::newRow("carrots' first row below the band")
-            << QString() << QPoint(1080, 615) << 240 << 840 << 0 << 2.f;
-        const std::pair<const char*, const char*> home[] = {
-            {"strawberries", "Image4"},  {"pear", "Image5"},           {"apple", "Image6"},
-            {"heading", "Label109"},     {"level button", "Label110"}, {"clear button", "Label112"},
-            {"menu button", "Label121"}, {"tour button", "Label122"}};
-        for (const auto& [what, control] : home)
-            QTest::newRow(what) << QString::fromLatin1(control) << none << kStartTop << kStartLeft
-                                << 0 << (QByteArray(control).startsWith("Image") ? 2.f : 0.f);
-        QTest::newRow("window background") << QString() << QPoint(kBackground.x, kBackground.y)
-                                           << kStartTop << kStartLeft << 0 << 0.f;
-    }
-    void drops() {
-        QFETCH(QString, control);
-        QFETCH(QPoint, at);
-        QFETCH(int, top);
-        QFETCH(int, left);
-        QFETCH(int, cell);
-        QFETCH(float, partenza);
-        open();
-        game->clickCells(*bunny, labels(1, 44));
-        game->dropAt(*bunny, uncoveredPoint(bunny->Label(20)));
-        comparePlace(2880 - 1000, 7440);
-
-        game->dropAt(*bunny, pointOf(*bunny, control, {at.x(), at.y()}));
-        comparePlace(top, left);
-        QCOMPARE(bunny->partenza, partenza);
-        QCOMPARE(bunny->labella, cell ? float(cell - 1) : 19.f);
-        std::set<int> green = setOf(labels(1, 44));
-        if (cell) green.insert(cell); // the drag passed over it
-        compareGreen(*bunny, green);
-        QCOMPARE(game->loadedWindows(), QStringList{QStringLiteral("Form12")});
-    }
-
-    void the_check_data() {
-        QTest::addColumn<std::vector<int>>("green");
-        QTest::addColumn<int>("top");
-        QTest::addColumn<int>("left");
-        QTest::newRow("exactly the path: on the carrots") << labels(1, 44) << 240 << 840;
-        QTest::newRow("path and a decoy: on Label44") << join(labels(1, 44), {107}) << 680 << 240;
-        QTest::newRow("Label11 blank: on it") << labels(1, 10) << 80 << 9840;
-        QTest::newRow("Label11 blank, decoys green: on it")
-            << join(join(labels(1, 10), labels(12, 44)), {60, 87}) << 80 << 9840;
-        QTest::newRow("43 path cells and a decoy: on Label44")
-            << join(labels(1, 43), {45}) << 680 << 240;
-        QTest::newRow("nothing: home") << std::vector<int>{} << kStartTop << kStartLeft;
-        QTest::newRow("some decoys: home") << labels(45, 60) << kStartTop << kStartLeft;
-        QTest::newRow("exactly 44 decoys: on Label1") << labels(45, 88) << 3080 << 10440;
-    }
-    void the_check() {
-        QFETCH(std::vector<int>, green);
-        QFETCH(int, top);
-        QFETCH(int, left);
-        open();
-        game->clickCells(*bunny, green);
-        game->dropAt(*bunny, kCarrots);
-        comparePlace(top, left);
-        compareGreen(*bunny, setOf(green));
-    }
-
     // The bunny's last drop on a cell is on Label50, left blank by a right-button
     // drag; then it is dropped elsewhere, and a left-button pick-up follows.
     void the_repaint_at_the_pick_up_data() {
@@ -297,25 +211,6 @@ private slots:
         QCOMPARE(bunny->Label(1).backColor(), kPath); // painted like the rest of the cell
     }
 
-    void hover_frames() {
-        open();
-        game->compareHoverFrames(*bunny, {"Image2", "Image4", "Image5", "Image6", "Label108"},
-                                 kCarrots, kBackground);
-    }
-
-    void clearing_and_a_release_outside() {
-        open();
-        game->clickCells(*bunny, labels(1, 44));
-        game->dropAt(*bunny, kCarrots);
-        game->dragCharacter(*bunny, {{12200, 4000}}); // released outside the window
-        QVERIFY(!rabbit().visible());
-        game->mouse.click(bunny->Label(112));
-        comparePlace(kStartTop, kStartLeft);
-        compareGreen(*bunny, {});
-        QCOMPARE(bunny->partenza, 0.f);
-        QCOMPARE(bunny->colore, 1.f);
-    }
-
     // The bunny on a cell stands 1000 twips above it, a third of a pixel off
     // the pixel grid: every pixel drawn as the bunny picks it up, and the
     // pixels around it do not.
@@ -343,20 +238,6 @@ private slots:
                                 c.picksUp ? centreOf(bunny->Label(20)) : TwipPoint{13000, 0});
             QCOMPARE(rabbit().rect().toPixels(), drawn);
         }
-    }
-
-    void level_buttons_data() {
-        QTest::addColumn<int>("button");
-        QTest::addColumn<int>("target");
-        QTest::newRow("\"2\" shows Form13") << 110 << 13;
-        QTest::newRow("\"11\" shows Form22") << 120 << 22;
-    }
-    void level_buttons() {
-        QFETCH(int, button);
-        QFETCH(int, target);
-        if (!levels::design(target)) QSKIP("that bunny level is not in the game yet");
-        open();
-        game->clickLevelButton(*bunny, button, target);
     }
 };
 

@@ -1,12 +1,11 @@
 // Bunny levels 10 and 11, the two last bunny levels, both with the apple as
 // their goal: each window as designed, its field held against its design (the
-// path's course, its branches, forks and dead ends), the path check and the
-// drops played with the mouse, and the way to the other bunny levels.
+// path's course, its branches, forks and dead ends), an erasing drag after a
+// success, and clicks on the strips and seams of their cells.
 
 #include "assets/art.h"
 #include "game.h"
 #include "level/bunny_level_window.h"
-#include "level/tour.h"
 #include "levels/levels.h"
 
 #include <QtTest>
@@ -14,8 +13,6 @@
 #include <map>
 #include <set>
 
-using level::kBlank;
-using level::kPath;
 using level::LevelWindow;
 using namespace testing;
 
@@ -23,12 +20,9 @@ namespace {
 
 constexpr Place kHome{3120, 10800};
 constexpr Place kOnTheApple{6120, 960};
-constexpr Place kOnLabel46{6680, 240};
 constexpr Place kOnLabel1{3080, 10440};
 // Points on whole pixels, so that the twips read back are these.
 constexpr TwipPoint kApple{1020, 7095};
-constexpr TwipPoint kCarrotsUnderTitle{1080, 600}; // the title band's lowest pixel row
-constexpr TwipPoint kBackground{4800, 3900};
 
 // What each level's description says of its field and window.
 struct Facts {
@@ -39,8 +33,6 @@ struct Facts {
     std::vector<std::vector<std::vector<int>>> branches;
     std::set<int> forks;
     std::set<int> deadEnds;
-    Place onLabel20; // where a gap at Label20 puts the bunny
-    Place onLabel107;
     std::set<int> underHeading; // cells whose strip the heading covers
 };
 
@@ -74,8 +66,6 @@ const Facts& facts(int level) {
          {{40, 91, 67, 66}}},
         {3, 5, 6, 8, 17, 37, 40, 50, 55, 95},
         {46, 107, 92, 49, 77, 99, 94, 82, 64, 52, 85, 66},
-        {1880, 3840},
-        {5480, 5640},
         {3, 25}};
     static const Facts level11{22,
                                {{1, {17, 6}},
@@ -111,8 +101,6 @@ const Facts& facts(int level) {
                                 {{40, 91, 67, 66}}},
                                {17, 20, 21, 28, 37, 40, 50, 83, 88, 95, 100, 103},
                                {46, 61, 87, 77, 94, 82, 64, 52, 92, 49, 59, 74, 85, 66},
-                               {4880, 5640},
-                               {4880, 3840},
                                {25, 103}};
     return level == 21 ? level10 : level11;
 }
@@ -244,61 +232,16 @@ private slots:
         QCOMPARE(decoys, setOf(labels(47, 107)));
     }
 
-    void the_check_data() {
-        QTest::addColumn<int>("level");
-        QTest::addColumn<std::vector<int>>("green");
-        QTest::addColumn<Place>("place");
-        QTest::addColumn<float>("stagno");
-        for (int level : {21, 22}) {
-            const Facts& f = facts(level);
-            const QString w = level::windowName(level) + " ";
-            auto row = [&](const char* what) -> QTestData& {
-                return QTest::newRow(qPrintable(w + what));
-            };
-            row("exactly the path: on the apple") << level << labels(1, 46) << kOnTheApple << 46.f;
-            row("path and a decoy: on Label46")
-                << level << join(labels(1, 46), {107}) << kOnLabel46 << 47.f;
-            row("path and every decoy: on Label46")
-                << level << labels(1, 107) << kOnLabel46 << 107.f;
-            // 46 green cells, but not the path: no success.
-            row("Label20 blank, a decoy instead: on Label20")
-                << level << join(without(labels(1, 46), {20}), {47}) << f.onLabel20 << 46.f;
-            row("Label20 blank, decoys green: on Label20")
-                << level << without(labels(1, 80), {20}) << f.onLabel20 << 79.f;
-            row("Label46 blank, a decoy instead: on Label46")
-                << level << join(labels(1, 45), {88}) << kOnLabel46 << 46.f;
-            row("only Label46: on Label1") << level << std::vector<int>{46} << kOnLabel1 << 1.f;
-            row("nothing: home") << level << std::vector<int>{} << kHome << 0.f;
-            row("45 decoys: home") << level << labels(47, 91) << kHome << 45.f;
-            row("exactly 46 decoys: on Label1") << level << labels(47, 92) << kOnLabel1 << 46.f;
-            row("47 decoys: home") << level << labels(47, 93) << kHome << 47.f;
-        }
-    }
-    void the_check() {
-        QFETCH(int, level);
-        QFETCH(std::vector<int>, green);
-        QFETCH(Place, place);
-        QFETCH(float, stagno);
-        LevelWindow& w = game->open(level);
-        game->clickCells(w, green);
-        game->dropAt(w, kApple);
-        compareShown(w, place);
-        QCOMPARE(w.stagno, stagno);
-        QCOMPARE(w.labella, 0.f);
-        compareGreen(w, setOf(green));
-    }
-
-    void the_path_dragged_to_the_apple_data() { bothLevels(); }
-    void the_path_dragged_to_the_apple() {
+    // The path dragged to the apple, then an erasing drag to Label30: the
+    // pick-up away from home repaints the cell of the last drop, none yet, so
+    // Label1.
+    void an_erasing_drag_after_a_success_repaints_label1_data() { bothLevels(); }
+    void an_erasing_drag_after_a_success_repaints_label1() {
         QFETCH(int, level);
         LevelWindow& w = game->open(level);
-        compareShown(w, kHome);
         game->dragOver(w, labels(1, 46), kApple);
-        compareGreen(w, setOf(labels(1, 46)));
         compareShown(w, kOnTheApple);
 
-        // An erasing drag to Label30: the pick-up away from home repaints the
-        // cell of the last drop, none yet, so Label1.
         game->dragCharacter(w, {uncoveredPoint(w.Label(30))}, Qt::RightButton);
         compareGreen(w, setOf(without(labels(1, 46), {1, 30})));
         compareShown(w, {w.Label(30).top() - 1000, w.Label(30).left()});
@@ -308,60 +251,6 @@ private slots:
         compareGreen(w, setOf(labels(2, 46)));
         compareShown(w, kOnLabel1);
         QCOMPARE(w.labella, 29.f);
-    }
-
-    // The bunny was last dropped on Label20 (labella 19, one pick-up) with the
-    // path painted, so a check on the apple would succeed.
-    void drops_data() {
-        QTest::addColumn<int>("level");
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<TwipPoint>("at");
-        QTest::addColumn<Place>("place");
-        QTest::addColumn<int>("cell"); // the cell that takes the drop, 0 for none
-        QTest::addColumn<float>("partenza");
-        for (int level : {21, 22}) {
-            const Facts& f = facts(level);
-            const QString w = level::windowName(level) + " ";
-            auto row = [&](const QString& what) -> QTestData& {
-                return QTest::newRow(qPrintable(w + what));
-            };
-            const TwipPoint none{};
-            row("Label1") << level << "Label1" << none << kOnLabel1 << 1 << 2.f;
-            row("Label107") << level << "Label107" << none << f.onLabel107 << 107 << 2.f;
-            row("Label82, top row") << level << "Label82" << none << Place{80, 11040} << 82 << 2.f;
-            row("the apple: the check") << level << "Image6" << none << kOnTheApple << 0 << 2.f;
-            for (const char* decoy : {"Image1", "Image4", "Image5"})
-                row(QStringLiteral("decoy fruit %1").arg(decoy))
-                    << level << decoy << none << kHome << 0 << 2.f;
-            row("carrots' top strip: the title band")
-                << level << QString() << kCarrotsUnderTitle << kHome << 0 << 2.f;
-            for (const TwipPoint strip : {TwipPoint{540, 2280}, TwipPoint{1140, 2280},
-                                          TwipPoint{1680, 2280}}) // Label64, Label65, Label54
-                row(QStringLiteral("strawberries over a cell at %1").arg(strip.x))
-                    << level << QString() << strip << kHome << 0 << 2.f;
-            for (int cell : f.underHeading) {
-                const int left = cell == 25 ? 6180 : 9300;
-                row(QStringLiteral("heading over Label%1").arg(cell))
-                    << level << QString() << TwipPoint{left, 4440} << kHome << 0 << 0.f;
-            }
-            for (const char* button : {"Label109", "Label110", "Label112", "Label121", "Label122"})
-                row(button) << level << button << none << kHome << 0 << 0.f;
-            row("window background") << level << QString() << kBackground << kHome << 0 << 0.f;
-        }
-    }
-    void drops() {
-        QFETCH(int, level);
-        QFETCH(QString, control);
-        QFETCH(TwipPoint, at);
-        QFETCH(Place, place);
-        QFETCH(int, cell);
-        QFETCH(float, partenza);
-        LevelWindow& w = game->open(level);
-        game->compareDropAfterLabel20(w, 46, control, at, place, cell, partenza);
-        std::set<int> green = setOf(labels(1, 46));
-        if (cell) green.insert(cell); // the drag passed over it
-        compareGreen(w, green);
-        QCOMPARE(game->loadedWindows(), QStringList{level::windowName(level)});
     }
 
     void clicks_on_covered_strips_and_seams_data() {
@@ -393,47 +282,6 @@ private slots:
         compareGreen(w, toggled ? std::set<int>{toggled} : std::set<int>{});
         QCOMPARE(w.partenza, 0.f);
         compareShown(w, kHome);
-    }
-
-    void level_buttons_data() {
-        QTest::addColumn<int>("level");
-        QTest::addColumn<int>("button");
-        QTest::addColumn<int>("target");
-        for (int level : {21, 22}) {
-            const std::vector<int> others = without(labels(1, 11), {level - 11});
-            for (int i = 0; i < 10; ++i)
-                QTest::newRow(qPrintable(
-                    QStringLiteral("%1 \"%2\"").arg(level::windowName(level)).arg(others[i])))
-                    << level << LevelWindow::kLevelButtonLabels[i] << others[i] + 11;
-        }
-    }
-    void level_buttons() {
-        QFETCH(int, level);
-        QFETCH(int, button);
-        QFETCH(int, target);
-        if (!levels::design(target)) QSKIP("that bunny level is not in the game yet");
-        LevelWindow& w = game->open(level);
-        game->clickLevelButton(w, button, target);
-        QVERIFY(!w.loaded());
-    }
-
-    // A tour step that draws the level itself loads it anew: the field blank,
-    // the bunny at home, the window's counts as they were.
-    void a_tour_step_to_the_level_itself_data() { bothLevels(); }
-    void a_tour_step_to_the_level_itself() {
-        QFETCH(int, level);
-        LevelWindow& w = game->open(level);
-        game->clickCells(w, labels(1, 10));
-        game->dropAt(w, uncoveredPoint(w.Label(50)));
-        level::Module1::contatore = 3;
-        level::Module1::ordinecasuale[4] = float(level);
-        game->mouse.click(w.Label(122));
-        QCOMPARE(level::Module1::contatore, 4.f);
-        QCOMPARE(game->loadedWindows(), QStringList{level::windowName(level)});
-        compareGreen(w, {});
-        compareShown(w, kHome);
-        QCOMPARE(w.labella, 49.f);
-        QCOMPARE(w.partenza, 1.f);
     }
 };
 

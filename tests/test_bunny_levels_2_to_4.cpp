@@ -1,36 +1,22 @@
-// Bunny levels 2, 3 and 4 played with the mouse: the path check on each
-// level's own path (42 cells in bunny level 4), a whole play to the carrots,
-// drops where a fruit, a button or the heading lies over a cell, the way
-// between the bunny levels, and each level's field held against its design.
+// Bunny levels 2, 3 and 4: each window as designed, and each level's field
+// held against its design (the path's turns, forks and dead ends, the decoy
+// groups and the chains its design lists).
 
 #include "assets/art.h"
 #include "game.h"
 #include "level/bunny_level_window.h"
-#include "level/tour.h"
 #include "levels/levels.h"
 
 #include <QtTest>
 #include <map>
 #include <set>
 
-using level::kBlank;
-using level::kPath;
 using level::LevelWindow;
 using namespace testing;
 
 namespace {
 
-constexpr Place kHome{3120, 10800};
-constexpr Place kOnTheCarrots{240, 840};
-constexpr Place kOnLabel1{3080, 10440}; // Label1 stands at (17, 6) in all three
-constexpr Place kOnTheLastPathCell{680, 240};
-constexpr TwipPoint kCarrots{1080, 1200};      // below the title band
-constexpr TwipPoint kUnderTheTitle{1005, 600}; // the carrots' top, which the title band covers
-constexpr TwipPoint kBackground{5700, 4200};   // between the field and the heading
-
 int pathLength(int level) { return level == 15 ? 42 : 44; }
-
-QString form(int level) { return level::windowName(level); }
 
 using Overlaps = std::map<QString, int>;
 using Groups = std::map<std::set<int>, std::set<int>>;
@@ -46,176 +32,6 @@ class BunnyLevels2To4Test : public GameTest {
     Q_OBJECT
 
 private slots:
-    void the_check_data() {
-        QTest::addColumn<int>("level");
-        QTest::addColumn<std::vector<int>>("green");
-        QTest::addColumn<Place>("place");
-        QTest::addColumn<float>("stagno");
-        QTest::addColumn<float>("controlloviandolo");
-        // Bunny level 2: Label1 .. Label44, 63 decoys.
-        QTest::newRow("Form13 exactly the path: on the carrots")
-            << 13 << labels(1, 44) << kOnTheCarrots << 44.f << 44.f;
-        QTest::newRow("Form13 path and a decoy: on Label44")
-            << 13 << join(labels(1, 44), {45}) << kOnTheLastPathCell << 45.f << 44.f;
-        QTest::newRow("Form13 every cell: on Label44")
-            << 13 << labels(1, 107) << kOnTheLastPathCell << 107.f << 44.f;
-        QTest::newRow("Form13 all but Label1: on it")
-            << 13 << labels(2, 44) << kOnLabel1 << 43.f << 43.f;
-        QTest::newRow("Form13 gap at Label20, decoys green: on it")
-            << 13 << join(without(labels(1, 44), {20}), {66, 67, 68}) << Place{6680, 3840} << 46.f
-            << 43.f;
-        QTest::newRow("Form13 gaps at Label30 and Label9: on Label9")
-            << 13 << without(labels(1, 44), {9, 30}) << Place{5480, 9240} << 42.f << 42.f;
-        QTest::newRow("Form13 43 path cells and a decoy: on the missing one, Label29")
-            << 13 << join(without(labels(1, 44), {29}), {80}) << Place{3680, 1440} << 44.f << 43.f;
-        QTest::newRow("Form13 nothing: home") << 13 << std::vector<int>{} << kHome << 0.f << 0.f;
-        QTest::newRow("Form13 exactly 44 decoys: on Label1")
-            << 13 << labels(45, 88) << kOnLabel1 << 44.f << 0.f;
-        QTest::newRow("Form13 43 decoys: home") << 13 << labels(45, 87) << kHome << 43.f << 0.f;
-        QTest::newRow("Form13 45 decoys: home") << 13 << labels(45, 89) << kHome << 45.f << 0.f;
-        // Bunny level 3: Label1 .. Label44 on a field of its own.
-        QTest::newRow("Form14 exactly the path: on the carrots")
-            << 14 << labels(1, 44) << kOnTheCarrots << 44.f << 44.f;
-        QTest::newRow("Form14 path and a decoy: on Label44")
-            << 14 << join(labels(1, 44), {107}) << kOnTheLastPathCell << 45.f << 44.f;
-        QTest::newRow("Form14 Label1 to Label43: on Label44, as with decoys")
-            << 14 << labels(1, 43) << kOnTheLastPathCell << 43.f << 43.f;
-        QTest::newRow("Form14 the detour below instead of Label24 to Label26: on Label24")
-            << 14
-            << join(without(labels(1, 44), {24, 25, 26}),
-                    {93, 75, 72, 71, 70, 69, 91, 76, 105, 104, 103, 102, 96})
-            << Place{6080, 5640} << 54.f << 41.f;
-        QTest::newRow("Form14 Label30 left out, a decoy instead: on Label30")
-            << 14 << join(without(labels(1, 44), {30}), {45}) << Place{3680, 4440} << 44.f << 43.f;
-        QTest::newRow("Form14 gap at Label7, column 18: on it")
-            << 14 << labels(1, 6) << Place{4880, 11040} << 6.f << 6.f;
-        QTest::newRow("Form14 nothing: home") << 14 << std::vector<int>{} << kHome << 0.f << 0.f;
-        QTest::newRow("Form14 exactly 44 decoys: on Label1")
-            << 14 << labels(64, 107) << kOnLabel1 << 44.f << 0.f;
-        QTest::newRow("Form14 45 decoys: home") << 14 << labels(63, 107) << kHome << 45.f << 0.f;
-        // Bunny level 4: the same check on a path of 42 cells, Label1 .. Label42.
-        QTest::newRow("Form15 exactly the 42 path cells: on the carrots")
-            << 15 << labels(1, 42) << kOnTheCarrots << 42.f << 42.f;
-        QTest::newRow("Form15 path and Label43: on Label42")
-            << 15 << labels(1, 43) << kOnTheLastPathCell << 43.f << 42.f;
-        QTest::newRow("Form15 the first 44 cells: on Label42")
-            << 15 << labels(1, 44) << kOnTheLastPathCell << 44.f << 42.f;
-        QTest::newRow("Form15 every cell: on Label42")
-            << 15 << labels(1, 107) << kOnTheLastPathCell << 107.f << 42.f;
-        QTest::newRow("Form15 Label41 left out, Label43 and Label44 in: on Label41")
-            << 15 << join(labels(1, 40), {42, 43, 44}) << Place{680, 840} << 43.f << 41.f;
-        QTest::newRow("Form15 Label1 to Label40, Label43 and Label44: on Label41")
-            << 15 << join(labels(1, 40), {43, 44}) << Place{680, 840} << 42.f << 40.f;
-        QTest::newRow("Form15 only Label1: on Label2")
-            << 15 << std::vector<int>{1} << Place{3680, 10440} << 1.f << 1.f;
-        QTest::newRow("Form15 nothing: home") << 15 << std::vector<int>{} << kHome << 0.f << 0.f;
-        QTest::newRow("Form15 exactly 42 decoys: on Label1")
-            << 15 << labels(43, 84) << kOnLabel1 << 42.f << 0.f;
-        QTest::newRow("Form15 41 decoys: home") << 15 << labels(43, 83) << kHome << 41.f << 0.f;
-        QTest::newRow("Form15 44 decoys: home") << 15 << labels(43, 86) << kHome << 44.f << 0.f;
-    }
-    void the_check() {
-        QFETCH(int, level);
-        QFETCH(std::vector<int>, green);
-        QFETCH(Place, place);
-        QFETCH(float, stagno);
-        QFETCH(float, controlloviandolo);
-        LevelWindow& w = game->open(level);
-        game->compareCheck(w, green, kCarrots, place, stagno, controlloviandolo);
-        compareColours(w, green); // the check paints nothing
-    }
-
-    void a_child_drags_the_bunny_along_the_path_to_the_carrots_data() {
-        QTest::addColumn<int>("level");
-        for (int k : {13, 14, 15}) QTest::newRow(qPrintable(form(k))) << k;
-    }
-    void a_child_drags_the_bunny_along_the_path_to_the_carrots() {
-        QFETCH(int, level);
-        LevelWindow& w = game->open(level);
-        const std::vector<int> path = labels(1, pathLength(level));
-        game->dragOver(w, path, kCarrots);
-        QCOMPARE(placeOf(w), kOnTheCarrots);
-        QVERIFY(w.Image(2).visible());
-        compareColours(w, path);
-
-        // Painted backwards with the right button held, the path is blank again.
-        game->dragOver(w, std::vector<int>(path.rbegin(), path.rend()), kCarrots, Qt::RightButton);
-        QCOMPARE(placeOf(w), kHome);
-        compareColours(w, {});
-    }
-
-    // The path is painted and the bunny was last dropped on Label20 (one
-    // pick-up); a second drop lands where the row says.
-    void drops_data() {
-        QTest::addColumn<int>("level");
-        QTest::addColumn<QString>("control"); // a control's uncovered point, or
-        QTest::addColumn<TwipPoint>("at");    // a point in twips
-        QTest::addColumn<Place>("place");
-        QTest::addColumn<int>("cell"); // the cell that takes the drop, 0 for none
-        QTest::addColumn<float>("partenza");
-        const TwipPoint none{};
-        for (int k : {13, 14, 15}) {
-            auto row = [k](const char* what) -> QTestData& {
-                return QTest::newRow(qPrintable(form(k) + " " + what)) << k;
-            };
-            row("carrots: the check") << QString() << kCarrots << kOnTheCarrots << 0 << 2.f;
-            row("carrots' top, under the title band")
-                << QString() << kUnderTheTitle << kHome << 0 << 2.f;
-            row("strawberries") << "Image4" << none << kHome << 0 << 2.f;
-            row("pear") << "Image5" << none << kHome << 0 << 2.f;
-            row("apple") << "Image6" << none << kHome << 0 << 2.f;
-            row("heading") << "Label109" << none << kHome << 0 << 0.f;
-            row("level button") << "Label113" << none << kHome << 0 << 0.f;
-            row("background") << QString() << kBackground << kHome << 0 << 0.f;
-            row("Label1") << "Label1" << none << kOnLabel1 << 1 << 2.f;
-        }
-        // Bunny level 2: the pear over Label28 and Label29, the menu over Label19 to Label21.
-        QTest::newRow("Form13 Label29 under the pear")
-            << 13 << QString() << TwipPoint{1500, 5000} << kHome << 0 << 2.f;
-        QTest::newRow("Form13 Label29's strip beside the pear")
-            << 13 << QString() << TwipPoint{1995, 5000} << Place{3680, 1440} << 29 << 2.f;
-        QTest::newRow("Form13 Label28's lowest strip, below the pear")
-            << 13 << QString() << TwipPoint{1500, 5790} << Place{4280, 1440} << 28 << 2.f;
-        QTest::newRow("Form13 Label20's top, under the menu button")
-            << 13 << QString() << TwipPoint{4140, 7680} << kHome << 0 << 0.f;
-        QTest::newRow("Form13 Label63")
-            << 13 << "Label63" << none << Place{2480, 1440} << 63 << 2.f;
-        // Bunny level 3: the pear over the decoy Label81, cells in column 18.
-        QTest::newRow("Form14 Label81 under the pear")
-            << 14 << QString() << TwipPoint{1500, 5000} << kHome << 0 << 2.f;
-        QTest::newRow("Form14 Label81's strip beside the pear")
-            << 14 << QString() << TwipPoint{1995, 5000} << Place{3680, 1440} << 81 << 2.f;
-        QTest::newRow("Form14 Label7, column 18")
-            << 14 << "Label7" << none << Place{4880, 11040} << 7 << 2.f;
-        QTest::newRow("Form14 Label72's top, under the menu button")
-            << 14 << QString() << TwipPoint{4140, 7680} << kHome << 0 << 0.f;
-        // Bunny level 4: the pear over Label27, the heading over Label7's left edge.
-        QTest::newRow("Form15 Label27 under the pear")
-            << 15 << QString() << TwipPoint{1500, 5000} << kHome << 0 << 2.f;
-        QTest::newRow("Form15 Label27's strip beside the pear")
-            << 15 << QString() << TwipPoint{1995, 5000} << Place{3680, 1440} << 27 << 2.f;
-        QTest::newRow("Form15 Label7's left edge, under the heading")
-            << 15 << QString() << TwipPoint{9240, 4440} << kHome << 0 << 0.f;
-        QTest::newRow("Form15 Label39 where the hidden brush holder lies")
-            << 15 << QString() << TwipPoint{2595, 2280} << Place{680, 2040} << 39 << 2.f;
-        QTest::newRow("Form15 Label42, the last path cell")
-            << 15 << "Label42" << none << kOnTheLastPathCell << 42 << 2.f;
-        QTest::newRow("Form15 Label43, the first decoy")
-            << 15 << "Label43" << none << Place{6680, 11040} << 43 << 2.f;
-        QTest::newRow("Form15 Label63")
-            << 15 << "Label63" << none << Place{5480, 8640} << 63 << 2.f;
-    }
-    void drops() {
-        QFETCH(int, level);
-        QFETCH(QString, control);
-        QFETCH(TwipPoint, at);
-        QFETCH(Place, place);
-        QFETCH(int, cell);
-        QFETCH(float, partenza);
-        LevelWindow& w = game->open(level);
-        game->compareDropAfterLabel20(w, pathLength(level), control, at, place, cell, partenza);
-        QCOMPARE(game->loadedWindows(), QStringList{form(level)});
-    }
 
     void the_window_as_designed_data() {
         QTest::addColumn<int>("level");
@@ -398,49 +214,6 @@ private slots:
         const FieldMap f = fieldOfCells(*levels::design(level));
         compareChain(f, chain);
         if (ring) QVERIFY(f.adjacent(chain.back(), chain.front()));
-    }
-
-    void level_buttons_lead_between_the_bunny_levels_data() {
-        QTest::addColumn<int>("from");
-        QTest::addColumn<int>("button"); // the label that carries the caption
-        QTest::addColumn<int>("to");
-        for (int from = 12; from <= 15; ++from) {
-            int i = 0;
-            for (int to = 12; to <= 15; ++to)
-                if (to != from)
-                    QTest::newRow(
-                        qPrintable(QStringLiteral("%1 \"%2\"").arg(form(from)).arg(to - 11)))
-                        << from << LevelWindow::kLevelButtonLabels[i++] << to;
-        }
-    }
-    void level_buttons_lead_between_the_bunny_levels() {
-        QFETCH(int, from);
-        QFETCH(int, button);
-        QFETCH(int, to);
-        LevelWindow& w = game->open(from);
-        QCOMPARE(w.Label(button).caption(), QString::number(to - 11));
-        game->clickLevelButton(w, button, to);
-        QVERIFY(!w.loaded());
-    }
-
-    void a_tour_step_to_its_own_level_opens_it_afresh() {
-        LevelWindow& w = game->open(14);
-        game->clickCells(w, {1, 50});
-        game->dropAt(w, uncoveredPoint(w.Label(50)));
-        level::Module1::contatore = 3;
-        level::Module1::ordinecasuale[4] = 14;
-        game->mouse.click(w.Label(122));
-        QCOMPARE(game->loadedWindows(), QStringList{"Form14"});
-        QCOMPARE(level::Module1::contatore, 4.f);
-        QCOMPARE(placeOf(w), kHome);
-        compareColours(w, {});
-        QCOMPARE(w.labella, 49.f); // the state outlives the unload
-        QCOMPARE(w.partenza, 1.f);
-
-        level::Module1::ordinecasuale[5] = 15;
-        game->mouse.click(w.Label(122));
-        QCOMPARE(game->loadedWindows(), QStringList{"Form15"});
-        QCOMPARE(game->ends, 0);
     }
 };
 

@@ -1,11 +1,11 @@
 // Bunny levels 5 and 6: the strawberries are the goal, the carrots only a
-// decoy. Both levels played with the mouse, their windows as designed, and
-// each field held against its design (the path, its turns, the forks, the
-// dead ends and every decoy branch).
+// decoy. Bunny level 5's loop, the parts of cells that other controls cover,
+// the tour button over a cell, both windows as designed, and each field held
+// against its design (the path, its turns, the forks, the dead ends and every
+// decoy branch).
 
 #include "assets/art.h"
 #include "game.h"
-#include "level/tour.h"
 #include "levels/levels.h"
 
 #include <QtTest>
@@ -21,18 +21,11 @@ using namespace testing;
 namespace {
 
 constexpr int kPathLength = 45;
-constexpr Place kHome{3120, 10800};
-constexpr Place kOnTheStrawberries{1920, 1320};
-constexpr Place kOnLabel45{2480, 240};
-constexpr Place kOnLabel1{3080, 10440};
 // Points on whole pixels, so that the twips read back are these.
-constexpr TwipPoint kCarrots{1080, 1200};          // below the title band
-constexpr TwipPoint kCarrotsUnderTitle{1080, 600}; // the title band's lowest pixel row
 constexpr TwipPoint kBackground{6000, 6600};
 constexpr TwipPoint kHeadingOverLabel3{9300, 4440};
 constexpr TwipPoint kHeadingOverRightCell{6180, 4440}; // Label19 in level 5, Label69 in 6
 constexpr TwipPoint kPearOverCell{1680, 4980};         // Label104 in level 5, Label58 in 6
-constexpr TwipPoint kRightOfPear{1995, 4980};          // the same cell's uncovered strip
 constexpr TwipPoint kStrawberriesOverLabel64{540, 2280};
 constexpr TwipPoint kTourOverCell{9240, 7380}; // Label90 in level 5, Label8 in 6
 
@@ -73,123 +66,16 @@ class BunnyLevels5And6Test : public GameTest {
     Q_OBJECT
 
 private slots:
-    // One drag from the bunny over the cells of `route` onto the strawberries.
-    void a_child_drags_the_bunny_to_the_strawberries_data() {
-        QTest::addColumn<int>("level");
-        QTest::addColumn<std::vector<int>>("route");
-        QTest::addColumn<Place>("place");
-        const std::vector<int> path = labels(1, kPathLength);
-        QTest::newRow("Form16 along the path") << 16 << path << kOnTheStrawberries;
-        QTest::newRow("Form16 round the loop instead of Label2: on it")
-            << 16 << join({1, 97, 59, 103, 84, 58, 80, 60, 77, 56}, labels(3, kPathLength))
-            << Place{3080, 9840};
-        QTest::newRow("Form17 along the path") << 17 << path << kOnTheStrawberries;
-    }
-    void a_child_drags_the_bunny_to_the_strawberries() {
-        QFETCH(int, level);
-        QFETCH(std::vector<int>, route);
-        QFETCH(Place, place);
-        LevelWindow& w = game->open(level);
-        QCOMPARE(w.Label(108).caption(),
-                 QStringLiteral("AIUTA IL CONIGLIETTO A RAGGIUNGERE LE FRAGOLE"));
+    // Bunny level 5's loop round Label2: a drag that takes it instead of
+    // Label2 leaves Label2 blank, and the check stops the bunny there.
+    void a_drag_round_the_loop_instead_of_label2_stops_on_it() {
+        LevelWindow& w = game->open(16);
+        const std::vector<int> route =
+            join({1, 97, 59, 103, 84, 58, 80, 60, 77, 56}, labels(3, kPathLength));
         game->dragOver(w, route, uncoveredPoint(w.Image(4)));
         compareGreen(w, setOf(route));
-        QCOMPARE(placeOf(w), place);
+        QCOMPARE(placeOf(w), (Place{3080, 9840}));
         QVERIFY(w.Image(2).visible());
-    }
-
-    void the_check_data() {
-        QTest::addColumn<int>("level");
-        QTest::addColumn<std::vector<int>>("green");
-        QTest::addColumn<Place>("place");
-        QTest::addColumn<float>("stagno");
-        QTest::addColumn<float>("controlloviandolo");
-        const std::vector<int> path = labels(1, kPathLength);
-        for (int level : {16, 17}) {
-            levelRow(level, "exactly the path: on the strawberries")
-                << path << kOnTheStrawberries << 45.f << 45.f;
-            levelRow(level, "path and a decoy: on Label45")
-                << join(path, {107}) << kOnLabel45 << 46.f << 45.f;
-            levelRow(level, "nothing: home") << std::vector<int>{} << kHome << 0.f << 0.f;
-            levelRow(level, "46 decoys: home") << labels(46, 91) << kHome << 46.f << 0.f;
-            levelRow(level, "exactly 45 decoys: on Label1, the first gap")
-                << labels(46, 90) << kOnLabel1 << 45.f << 0.f;
-            levelRow(level, "44 path cells and a decoy: on Label45, the gap")
-                << join(labels(1, 44), {46}) << kOnLabel45 << 45.f << 44.f;
-        }
-        QTest::newRow("Form16 Label20 blank, decoys green: on it")
-            << 16 << join(without(path, {20}), {96, 99}) << Place{3680, 5640} << 46.f << 44.f;
-        QTest::newRow("Form17 Label40 blank, decoys green: on it")
-            << 17 << join(without(path, {40}), {54, 65}) << Place{1280, 2040} << 46.f << 44.f;
-        QTest::newRow("Form17 Label1 blank: on it")
-            << 17 << labels(2, kPathLength) << kOnLabel1 << 44.f << 44.f;
-    }
-    void the_check() {
-        QFETCH(int, level);
-        QFETCH(std::vector<int>, green);
-        QFETCH(Place, place);
-        QFETCH(float, stagno);
-        QFETCH(float, controlloviandolo);
-        LevelWindow& w = game->open(level);
-        game->compareCheck(w, green, uncoveredPoint(w.Image(4)), place, stagno, controlloviandolo);
-        compareGreen(w, setOf(green)); // the check paints nothing
-    }
-
-    // The path is green and the bunny was last dropped on Label20 (labella 19,
-    // one pick-up), so a path check here puts it on the strawberries.
-    void drops_data() {
-        QTest::addColumn<int>("level");
-        QTest::addColumn<TwipPoint>("at");
-        QTest::addColumn<Place>("place");
-        QTest::addColumn<int>("cell"); // the cell that takes the drop, 0 for none
-        QTest::addColumn<float>("partenza");
-        const TwipPoint apple{540, 7200};
-        for (int level : {16, 17}) {
-            levelRow(level, "strawberries: the check")
-                << TwipPoint{1080, 2880} << kOnTheStrawberries << 0 << 2.f;
-            levelRow(level, "strawberries' strip over Label64: the check")
-                << kStrawberriesOverLabel64 << kOnTheStrawberries << 0 << 2.f;
-            levelRow(level, "carrots, a decoy now: home") << kCarrots << kHome << 0 << 2.f;
-            levelRow(level, "carrots under the title band: home")
-                << kCarrotsUnderTitle << kHome << 0 << 2.f;
-            levelRow(level, "pear over a cell: home") << kPearOverCell << kHome << 0 << 2.f;
-            levelRow(level, "apple: home") << apple << kHome << 0 << 2.f;
-            levelRow(level, "heading over Label3: home, a fresh start")
-                << kHeadingOverLabel3 << kHome << 0 << 0.f;
-            levelRow(level, "tour button over a cell: home, a fresh start")
-                << kTourOverCell << kHome << 0 << 0.f;
-            levelRow(level, "window background: home, a fresh start")
-                << kBackground << kHome << 0 << 0.f;
-            levelRow(level, "Label45, in front of the strawberries")
-                << TwipPoint{540, 3780} << kOnLabel45 << 45 << 2.f;
-        }
-        QTest::newRow("Form16 heading over Label19")
-            << 16 << kHeadingOverRightCell << kHome << 0 << 0.f;
-        QTest::newRow("Form16 right of the pear: Label104")
-            << 16 << kRightOfPear << Place{3680, 1440} << 104 << 2.f;
-        QTest::newRow("Form16 Label76, off the grid")
-            << 16 << TwipPoint{5820, 1980} << Place{680, 5520} << 76 << 2.f;
-        QTest::newRow("Form16 strip where Label76 lies over Label51")
-            << 16 << TwipPoint{5880, 1680} << Place{680, 5520} << 76 << 2.f;
-        QTest::newRow("Form17 heading over Label69")
-            << 17 << kHeadingOverRightCell << kHome << 0 << 0.f;
-        QTest::newRow("Form17 right of the pear: Label58")
-            << 17 << kRightOfPear << Place{3680, 1440} << 58 << 2.f;
-        QTest::newRow("Form17 Label82 in the top right corner")
-            << 17 << TwipPoint{11340, 1380} << Place{80, 11040} << 82 << 2.f;
-    }
-    void drops() {
-        QFETCH(int, level);
-        QFETCH(TwipPoint, at);
-        QFETCH(Place, place);
-        QFETCH(int, cell);
-        QFETCH(float, partenza);
-        LevelWindow& w = game->open(level);
-        game->compareDropAfterLabel20(w, kPathLength, QString(), at, place, cell, partenza);
-        std::set<int> green = setOf(labels(1, kPathLength));
-        if (cell) green.insert(cell); // the drag ended over it
-        compareGreen(w, green);
-        QCOMPARE(game->loadedWindows(), QStringList{level::windowName(level)});
     }
 
     // A control over part of a cell takes the drag-over there: dragging across
@@ -251,6 +137,8 @@ private slots:
         QFETCH(Overlaps, overlaps);
         LevelWindow& w = game->open(level);
         QVERIFY(w.caption().contains(QStringLiteral("VIANDOLI: Coniglietto%1").arg(level - 11)));
+        QCOMPARE(w.Label(108).caption(),
+                 QStringLiteral("AIUTA IL CONIGLIETTO A RAGGIUNGERE LE FRAGOLE"));
 
         const QStringList expected = QStringList{"Image2", "Image6", "Image5", "Image4", "Image3"} +
                                      labelNames(122, 44) + labelNames(34, 1) + labelNames(41, 35) +
@@ -393,82 +281,27 @@ private slots:
         QCOMPARE(neighbours, designed);
     }
 
-    void hover_frames_data() {
-        QTest::addColumn<int>("level");
-        QTest::newRow("bunny level 5") << 16;
-        QTest::newRow("bunny level 6") << 17;
-    }
-    void hover_frames() {
-        QFETCH(int, level);
-        LevelWindow& w = game->open(level);
-        // The carrots, a decoy here, are still the level buttons' way out.
-        game->compareHoverFrames(
-            w, {"Image2", "Image4", "Image5", "Image6", "Label108", "Label109", "Label45"},
-            kCarrots, kBackground);
-    }
-
-    // The clear, menu and tour buttons where these levels put them, and the
-    // strips where a button lies over its neighbour.
-    void the_other_buttons_data() {
+    // The tour button where these levels put it, and its strip over a cell:
+    // a step of the tour, here to bunny level 1.
+    void the_tour_button_data() {
         QTest::addColumn<int>("level");
         QTest::addColumn<TwipPoint>("at");
-        QTest::addColumn<QString>("opens"); // empty: the level stays
-        QTest::addColumn<float>("contatore");
         for (int level : {16, 17}) {
-            levelRow(level, "clear") << TwipPoint{4260, 6900} << QString() << 0.f;
-            levelRow(level, "menu, where it lies over the clear button")
-                << TwipPoint{4260, 7200} << "Form23" << 0.f;
-            levelRow(level, "tour") << TwipPoint{8160, 7380} << "Form12" << 1.f;
-            levelRow(level, "tour, where it lies over a cell") << kTourOverCell << "Form12" << 1.f;
+            levelRow(level, "tour") << TwipPoint{8160, 7380};
+            levelRow(level, "tour, where it lies over a cell") << kTourOverCell;
         }
     }
-    void the_other_buttons() {
+    void the_tour_button() {
         QFETCH(int, level);
         QFETCH(TwipPoint, at);
-        QFETCH(QString, opens);
-        QFETCH(float, contatore);
         LevelWindow& w = game->open(level);
-        level::Module1::contatore = 0;
-        level::Module1::ordinecasuale[1] = 12;
+        Module1::contatore = 0;
+        Module1::ordinecasuale[1] = 12;
         game->clickCells(w, {1, 45, 107});
         game->dropAt(w, uncoveredPoint(w.Label(30)));
         game->mouse.click(w, at);
-        QCOMPARE(game->loadedWindows(), QStringList{opens.isEmpty() ? w.name() : opens});
-        QCOMPARE(level::Module1::contatore, contatore);
-        if (!opens.isEmpty()) return;
-        compareGreen(w, {});
-        QCOMPARE(placeOf(w), kHome);
-        QCOMPARE(w.partenza, 0.f);
-        QCOMPARE(w.labella, 29.f);
-    }
-
-    // Between the bunny levels in the game, whichever are built.
-    void level_buttons_data() {
-        QTest::addColumn<int>("from");
-        QTest::addColumn<int>("button");
-        QTest::addColumn<int>("to");
-        for (int from = 12; from <= 22; ++from) {
-            const level::LevelDesign* d = levels::design(from);
-            if (!d) continue;
-            for (int i = 0; i < 10; ++i) {
-                const int to = d->levelButtons[i].level;
-                if ((from == 16 || from == 17 || to == 16 || to == 17) && levels::design(to))
-                    QTest::newRow(qPrintable(QStringLiteral("Form%1 \"%2\" shows Form%3")
-                                                 .arg(from)
-                                                 .arg(d->levelButtons[i].caption)
-                                                 .arg(to)))
-                        << from << LevelWindow::kLevelButtonLabels[i] << to;
-            }
-        }
-    }
-    void level_buttons() {
-        QFETCH(int, from);
-        QFETCH(int, button);
-        QFETCH(int, to);
-        LevelWindow& w = game->open(from);
-        QCOMPARE(w.Label(button).caption(), QString::number(to - 11));
-        game->clickLevelButton(w, button, to);
-        QCOMPARE(level::Module1::contatore, 0.f);
+        QCOMPARE(game->loadedWindows(), QStringList{"Form12"});
+        QCOMPARE(Module1::contatore, 1.f);
     }
 };
 

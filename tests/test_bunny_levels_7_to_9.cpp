@@ -1,12 +1,9 @@
-// Bunny levels 7, 8 and 9 played with the mouse: the path check on the pear
-// (levels 7 and 8) and on the apple (level 9), the decoy fruits, a whole play
-// to the goal, the window the three share and where it stands apart from
-// bunny level 1's, the strips of cells that other controls cover, the level
-// buttons between the bunny levels in the game, and each field held against
-// its design.
+// Bunny levels 7, 8 and 9, the pear (7 and 8) and the apple (9): the decoy
+// fruits, drops on cells where these fields put them, the window the three
+// share and where it stands apart from bunny level 1's, the strips of cells
+// that other controls cover, and each field held against its design.
 
 #include "game.h"
-#include "level/tour.h"
 #include "levels/levels.h"
 
 #include <QtTest>
@@ -24,23 +21,7 @@ constexpr Place kHome{3120, 10800};
 constexpr Place kOnLabel1{3080, 10440};
 constexpr TwipPoint kBackground{2940, 4380}; // an empty square in all three fields
 
-struct Facts {
-    int pathLength;
-    const char* goal; // the picture that runs the check
-    Place success;
-    Place onLastPathCell;
-};
-
-Facts factsOf(int level) {
-    switch (level) {
-    case 18:
-        return {41, "Image5", {4320, 1080}, {4880, 240}};
-    case 19:
-        return {43, "Image5", {4320, 1080}, {4880, 240}};
-    default:
-        return {46, "Image6", {6120, 960}, {6680, 240}};
-    }
-}
+int pathLength(int level) { return level == 18 ? 41 : level == 19 ? 43 : 46; }
 
 // What each level's design lists of its field: where the path ends and turns,
 // the dead ends, and the decoy branches by the path cell they meet, their
@@ -113,75 +94,6 @@ private:
     }
 
 private slots:
-    void the_check_data() {
-        QTest::addColumn<int>("level");
-        QTest::addColumn<std::vector<int>>("green");
-        QTest::addColumn<Place>("place");
-        QTest::addColumn<float>("stagno");
-        QTest::addColumn<float>("controlloviandolo");
-        QTest::addColumn<float>("verifica"); // 0: the check took no walk to a gap
-        for (int k : {18, 19, 20}) {
-            const Facts f = factsOf(k);
-            const int n = f.pathLength;
-            const float nf = float(n);
-            const QString form = level::windowName(k) + ' ';
-            auto row = [&](const char* what) -> QTestData& {
-                return QTest::newRow(qPrintable(form + what)) << k;
-            };
-            row("exactly the path: on the goal") << labels(1, n) << f.success << nf << nf << 0.f;
-            row("path and Label97 beside Label1: on the last path cell")
-                << join(labels(1, n), {97}) << f.onLastPathCell << nf + 1 << nf << 0.f;
-            row("all 107: on the last path cell")
-                << labels(1, 107) << f.onLastPathCell << 107.f << nf << 0.f;
-            row("last path cell blank: on it")
-                << labels(1, n - 1) << f.onLastPathCell << nf - 1 << nf - 1 << nf;
-            // Label20 turns the path in level 7 (column 5, row 9) and runs along
-            // row 3 in levels 8 and 9 (column 7).
-            row("gap at Label20, a decoy instead: on Label20")
-                << join(without(labels(1, n), {20}), {n + 1})
-                << (k == 18 ? Place{4880, 3240} : Place{1280, 4440}) << nf << nf - 1 << 20.f;
-            row("every cell but Label1: on Label1")
-                << labels(2, 107) << kOnLabel1 << 106.f << nf - 1 << 1.f;
-            row("nothing: home") << std::vector<int>{} << kHome << 0.f << 0.f << 1.f;
-            row("one decoy fewer than the path: home")
-                << labels(n + 1, 2 * n - 1) << kHome << nf - 1 << 0.f << 1.f;
-            row("one decoy more than the path: home")
-                << labels(n + 1, 2 * n + 1) << kHome << nf + 1 << 0.f << 1.f;
-            row("as many decoys as the path has cells: on Label1")
-                << labels(n + 1, 2 * n) << kOnLabel1 << nf << 0.f << 1.f;
-        }
-        QTest::newRow("Form20 path and Label90 beside Label5: on Label46")
-            << 20 << join(labels(1, 46), {90}) << Place{6680, 240} << 47.f << 46.f << 0.f;
-        QTest::newRow("Form20 Label1 to Label6: on Label7")
-            << 20 << labels(1, 6) << Place{680, 9240} << 6.f << 6.f << 7.f;
-    }
-    void the_check() {
-        QFETCH(int, level);
-        QFETCH(std::vector<int>, green);
-        QFETCH(Place, place);
-        QFETCH(float, stagno);
-        QFETCH(float, controlloviandolo);
-        QFETCH(float, verifica);
-        LevelWindow& w = game->open(level);
-        game->compareCheck(w, green, uncoveredPoint(*w.find(factsOf(level).goal)), place, stagno,
-                           controlloviandolo);
-        QCOMPARE(w.verifica, verifica);
-        QCOMPARE(w.labella, 0.f);      // the check records no cell
-        compareGreen(w, setOf(green)); // and paints none
-        QVERIFY(w.printedLines().isEmpty());
-    }
-
-    void a_child_paints_the_path_to_the_goal_data() { eachLevel(); }
-    void a_child_paints_the_path_to_the_goal() {
-        QFETCH(int, level);
-        const Facts f = factsOf(level);
-        LevelWindow& w = game->open(level);
-        game->dragOver(w, labels(1, f.pathLength), uncoveredPoint(*w.find(f.goal)));
-        QCOMPARE(placeOf(w), f.success);
-        QVERIFY(w.Image(2).visible());
-        compareGreen(w, setOf(labels(1, f.pathLength)));
-        QCOMPARE(game->loadedWindows(), QStringList{level::windowName(level)});
-    }
 
     // Before the drop on a fruit the path is green and the bunny stands on
     // Label5, so a check would put it in the goal.
@@ -196,7 +108,7 @@ private slots:
         QFETCH(int, level);
         QFETCH(QString, fruit);
         LevelWindow& w = game->open(level);
-        const int n = factsOf(level).pathLength;
+        const int n = pathLength(level);
         game->clickCells(w, labels(1, n));
         game->dropAt(w, uncoveredPoint(w.Label(5)));
         game->dropAt(w, uncoveredPoint(*w.find(fruit)));
@@ -339,35 +251,12 @@ private slots:
         QCOMPARE(w.labella, float(cell - 1));
     }
 
-    void level_buttons_data() {
-        QTest::addColumn<int>("from");
-        QTest::addColumn<int>("button");
-        QTest::addColumn<int>("to");
-        for (int from : {18, 19, 20})
-            for (int i = 0; i < 10; ++i) {
-                const int to = levels::design(from)->levelButtons[i].level;
-                if (!levels::design(to)) continue; // not in the game yet
-                QTest::newRow(qPrintable(QStringLiteral("Form%1 \"%2\"").arg(from).arg(to - 11)))
-                    << from << LevelWindow::kLevelButtonLabels[i] << to;
-            }
-    }
-    void level_buttons() {
-        QFETCH(int, from);
-        QFETCH(int, button);
-        QFETCH(int, to);
-        LevelWindow& w = game->open(from);
-        level::Module1::contatore = 4;
-        QCOMPARE(w.Label(button).caption(), QString::number(to - 11));
-        game->clickLevelButton(w, button, to);
-        QCOMPARE(level::Module1::contatore, 4.f);
-    }
-
     void the_field_data() { eachLevel(); }
     void the_field() {
         QFETCH(int, level);
         const level::LevelDesign& d = *levels::design(level);
         const FieldLists lists = listsOf(level);
-        const int n = factsOf(level).pathLength;
+        const int n = pathLength(level);
         QCOMPARE(d.pathLength, n);
         const FieldMap f = fieldOfCells(d);
         compareCellsOnTheGrid(f); // every cell on the grid

@@ -1,9 +1,9 @@
-// Frog level 1, the reference level window, played with the mouse.
+// Frog level 1, the reference level window, played with the mouse: the load,
+// the cells' clicks, the paint modes, the repaint at the pick-up and the
+// window's state, which outlives the window.
 
-#include "app/menu.h"
 #include "assets/art.h"
 #include "game.h"
-#include "level/tour.h"
 
 #include <QtTest>
 
@@ -52,60 +52,6 @@ private slots:
         QCOMPARE(frog->partenza, 0.0f);
         QCOMPARE(frog->colore, 0.0f);
         QVERIFY(frog->Image(2).visible());
-    }
-
-    void the_check_data() {
-        QTest::addColumn<std::vector<int>>("green");
-        QTest::addColumn<int>("top");
-        QTest::addColumn<int>("left");
-        QTest::addColumn<float>("stagno");
-        QTest::addColumn<float>("controlloviandolo");
-        QTest::newRow("exactly the path: in the pond")
-            << labels(1, 43) << 6240 << 8040 << 43.f << 43.f;
-        QTest::newRow("path and a decoy: on Label43")
-            << join(labels(1, 43), {50}) << 6600 << 7080 << 44.f << 43.f;
-        QTest::newRow("gap at Label21: on it")
-            << join(join(labels(1, 20), labels(22, 43)), {60}) << 600 << 9480 << 43.f << 42.f;
-        QTest::newRow("all but Label1: on Label1") << labels(2, 43) << 600 << 1080 << 42.f << 42.f;
-        QTest::newRow("all but Label43, no decoy: on Label43")
-            << labels(1, 42) << 6600 << 7080 << 42.f << 42.f;
-        QTest::newRow("42 path cells and a decoy: on the gap")
-            << join(labels(1, 42), {100}) << 6600 << 7080 << 43.f << 42.f;
-        QTest::newRow("nothing: home") << std::vector<int>{} << 600 << 360 << 0.f << 0.f;
-        QTest::newRow("some decoys: home") << labels(44, 60) << 600 << 360 << 17.f << 0.f;
-        QTest::newRow("exactly 43 decoys: on Label1")
-            << labels(44, 86) << 600 << 1080 << 43.f << 0.f;
-    }
-    void the_check() {
-        QFETCH(std::vector<int>, green);
-        QFETCH(int, top);
-        QFETCH(int, left);
-        QFETCH(float, stagno);
-        QFETCH(float, controlloviandolo);
-        game->clickCells(*frog, green);
-        const TwipPoint pond = uncoveredPoint(frog->Image(1));
-        for (int round = 0; round < 2; ++round) { // checks do not add up
-            game->dropAt(*frog, pond);
-            QCOMPARE(placeOf(*frog).top, top);
-            QCOMPARE(placeOf(*frog).left, left);
-            QVERIFY(frog->Image(2).visible());
-            QCOMPARE(frog->stagno, stagno);
-            QCOMPARE(frog->controlloviandolo, controlloviandolo);
-        }
-        compareColours(*frog, green); // the check paints nothing
-    }
-
-    void a_child_paints_the_path_and_reaches_the_pond() {
-        game->dragOver(*frog, labels(1, 43), uncoveredPoint(frog->Image(1)));
-        QCOMPARE(placeOf(*frog).top, 6240);
-        QCOMPARE(placeOf(*frog).left, 8040);
-        QVERIFY(frog->Image(2).visible());
-        compareColours(*frog, labels(1, 43));
-        // Picked up in the pond and let go at once, it lands on the pond again.
-        const TwipPoint here = uncoveredPoint(frog->Image(2));
-        game->mouse.press(*frog, here);
-        game->mouse.release(*frog, here);
-        QCOMPARE(placeOf(*frog).top, 6240);
     }
 
     // A benchmark, not a timed test: `test_frog_level_1 -tickcounter
@@ -202,73 +148,6 @@ private slots:
         game->mouse.release(*frog, {6000, 300}, Qt::RightButton);
     }
 
-    void drops_data() {
-        QTest::addColumn<QString>("target");
-        QTest::addColumn<int>("top");
-        QTest::addColumn<int>("left");
-        QTest::addColumn<float>("partenza"); // after two pick-ups
-        QTest::newRow("cell Label63") << "Label63" << 7800 << 5280 << 2.f;
-        QTest::newRow("cell Label43 on the pond") << "Label43" << 6600 << 7080 << 2.f;
-        QTest::newRow("title band") << "Label108" << 600 << 360 << 2.f;
-        QTest::newRow("window background") << "" << 600 << 360 << 0.f;
-        QTest::newRow("heading") << "Label109" << 600 << 360 << 0.f;
-        QTest::newRow("level button 5") << "Label114" << 600 << 360 << 0.f;
-        QTest::newRow("clear button") << "Label112" << 600 << 360 << 0.f;
-        QTest::newRow("menu button") << "Label121" << 600 << 360 << 0.f;
-        QTest::newRow("random-tour button") << "Label122" << 600 << 360 << 0.f;
-    }
-    void drops() {
-        QFETCH(QString, target);
-        QFETCH(int, top);
-        QFETCH(int, left);
-        QFETCH(float, partenza);
-        game->mouse.click(frog->Label(70)); // a painted cell that no drop clears
-        game->dropAt(*frog, uncoveredPoint(frog->Label(50)));
-        game->dropAt(*frog, pointOf(*frog, target, {11400, 8100}));
-        QCOMPARE(placeOf(*frog).top, top);
-        QCOMPARE(placeOf(*frog).left, left);
-        QVERIFY(frog->Image(2).visible());
-        QCOMPARE(frog->partenza, partenza);
-        QCOMPARE(frog->labella, target.startsWith("Label") && target.mid(5).toInt() <= 107
-                                    ? float(target.mid(5).toInt() - 1)
-                                    : 49.f);
-        QCOMPARE(frog->Label(70).backColor(), kPath);
-        QCOMPARE(game->loadedWindows(), QStringList{"Form1"}); // a drop presses no button
-        QCOMPARE(level::Module1::contatore, 0.f);
-    }
-
-    void a_drag_released_outside_leaves_the_frog_hidden_until_clear() {
-        game->dragCharacter(*frog, {uncoveredPoint(frog->Label(44)), {13000, 4000}});
-        QVERIFY(!frog->Image(2).visible());
-        QCOMPARE(frog->partenza, 1.f);
-        QCOMPARE(frog->Label(44).backColor(), kPath);
-        game->mouse.click(frog->Label(112));
-        QVERIFY(frog->Image(2).visible());
-        QCOMPARE(placeOf(*frog).top, 600);
-        QCOMPARE(placeOf(*frog).left, 360);
-        QCOMPARE(frog->partenza, 0.f);
-        QCOMPARE(frog->Label(44).backColor(), kBlank);
-        QCOMPARE(frog->colore, 1.f); // clearing keeps the paint mode
-    }
-
-    void hover_frames() {
-        auto frame = [this](int n) { return frog->Label(n).borderStyle(); };
-        game->mouse.move(*frog, uncoveredPoint(frog->Label(121)));
-        QCOMPARE(frame(121), 1);
-        game->mouse.move(*frog, uncoveredPoint(frog->Label(60))); // straight onto a cell
-        QCOMPARE(frame(121), 1);
-        game->mouse.move(*frog, uncoveredPoint(frog->Label(113)));
-        QCOMPARE(frame(113), 1);
-        game->mouse.move(*frog, {11400, 8100}); // the background: not the level buttons
-        QCOMPARE(frame(121), 0);
-        QCOMPARE(frame(113), 1);
-        game->mouse.move(*frog, uncoveredPoint(frog->Image(1)));
-        QCOMPARE(frame(113), 0);
-        game->mouse.move(*frog, uncoveredPoint(frog->Label(112)));
-        game->mouse.move(*frog, uncoveredPoint(frog->Image(1)));
-        QCOMPARE(frame(112), 1); // the pond clears only the level buttons
-    }
-
     void the_state_outlives_the_window_while_the_field_comes_back_blank() {
         game->dropAt(*frog, uncoveredPoint(frog->Label(50)), Qt::RightButton);
         game->dropAt(*frog, uncoveredPoint(frog->Label(63)));
@@ -283,41 +162,6 @@ private slots:
         QCOMPARE(frog->Label(63).backColor(), kBlank);
         QCOMPARE(placeOf(*frog).top, 600);
         QVERIFY(frog->Image(2).visible());
-    }
-
-    void the_menu_button_draws_a_new_tour() {
-        level::Module1::contatore = 4;
-        game->mouse.click(frog->Label(121));
-        QCOMPARE(level::Module1::contatore, 0.f);
-        QVERIFY(game->windows.menu().loaded());
-    }
-
-    void tour_steps_data() {
-        QTest::addColumn<float>("contatore");
-        QTest::addColumn<int>("slotLevel");
-        QTest::addColumn<QString>("opens");
-        QTest::addColumn<float>("after");
-        QTest::newRow("its own level reloads it") << 0.f << 1 << "Form1" << 1.f;
-        QTest::newRow("a level not in the game yet waits") << 3.f << 9 << "Form1" << 3.f;
-        QTest::newRow("after the tenth step: the menu") << 10.f << 0 << "Form23" << 0.f;
-    }
-    void tour_steps() {
-        QFETCH(float, contatore);
-        QFETCH(int, slotLevel);
-        QFETCH(QString, opens);
-        QFETCH(float, after);
-        if (slotLevel == 9 && game->windows.level(9)) QSKIP("frog level 9 is in the game now");
-        level::Module1::contatore = contatore;
-        if (contatore < 10) level::Module1::ordinecasuale[int(contatore) + 1] = float(slotLevel);
-        game->mouse.click(frog->Label(50)); // a green cell shows whether the window reloaded
-        game->mouse.click(frog->Label(122));
-        QCOMPARE(game->loadedWindows(), QStringList{opens});
-        if (opens == "Form1")
-            QCOMPARE(frog->Label(50).backColor(), slotLevel == 1 ? kBlank : kPath);
-        if (opens == "Form23")
-            QVERIFY(level::Module1::ordinecasuale[1] >= 1);
-        else
-            QCOMPARE(level::Module1::contatore, after);
     }
 
 private:

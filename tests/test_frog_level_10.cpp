@@ -1,8 +1,7 @@
 // Frog level 10, the two-path level, played with the mouse: the choice between
-// path A and path B, the check of the chosen path, the drops and buttons, and
-// the field's data.
+// path A and path B, the check of the chosen path, the drops, and the field's
+// data.
 
-#include "app/menu.h"
 #include "game.h"
 #include "level/two_path_level_window.h"
 #include "levels/levels.h"
@@ -273,22 +272,6 @@ private slots:
 
     // --- the path check --------------------------------------------------------
 
-    void a_child_walks_each_path_into_the_pond_data() {
-        QTest::addColumn<QString>("choice");
-        QTest::newRow("path A") << "A";
-        QTest::newRow("path B") << "B";
-    }
-    void a_child_walks_each_path_into_the_pond() {
-        QFETCH(QString, choice);
-        act(choice);
-        game->paintAlong(*w, choice == "A" ? pathA() : pathB(), pond());
-        QCOMPARE(spotOf(*w), QStringLiteral("pond"));
-        QCOMPARE(greenCount(*w), 55);
-        QCOMPARE(stateOf(*w), QStringLiteral("completed"));
-        QCOMPARE(w->partenza, 0.0f);
-        QCOMPARE(w->sceltaviandolo, choice == "A" ? 1.0f : 2.0f);
-    }
-
     // The check of the chosen path: the cells painted in one drag that ends
     // on the pond, and where the frog ends.
     void the_check_of_the_chosen_path_data() {
@@ -409,27 +392,6 @@ private slots:
         QCOMPARE(stateOf(*w), state);
         if (frog.startsWith("Label")) QCOMPARE(w->labella, float(frog.mid(5).toInt() - 1));
         QVERIFY(w->printedLines().isEmpty());
-    }
-
-    void the_level_buttons_open_the_other_frog_levels_data() {
-        QTest::addColumn<int>("label");
-        QTest::addColumn<int>("level");
-        const auto& buttons = levels::design(10)->levelButtons;
-        for (int i = 0; i < 10; ++i)
-            QTest::newRow(qPrintable(buttons[i].caption))
-                << level::LevelWindow::kLevelButtonLabels[i] << buttons[i].level;
-        QTest::newRow("MENU") << 121 << 23;
-    }
-    void the_level_buttons_open_the_other_frog_levels() {
-        QFETCH(int, label);
-        QFETCH(int, level);
-        if (label != 121) QCOMPARE(w->Label(label).caption(), QString::number(level));
-        act("A");
-        game->mouse.click(*w, at(w->Label(label)));
-        const bool built = level == 23 || levels::design(level);
-        const QString target = level == 23 ? QStringLiteral("Form23") : level::windowName(level);
-        QCOMPARE(game->loadedWindows(), built ? QStringList{target} : QStringList{"Form10"});
-        if (!built) QCOMPARE(stateOf(*w), QStringLiteral("A chosen"));
     }
 
     // --- the field -------------------------------------------------------------

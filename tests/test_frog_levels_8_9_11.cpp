@@ -1,15 +1,11 @@
-// Frog levels 8, 9 and 11 played with the mouse: the path check on each
-// level's own path (and on each of frog level 11's two paths), a whole play to
-// the pond along every path, frog level 11's choice of path, the drops on the
-// cells where a path might seem to end, the buttons that stand elsewhere than
-// in frog level 1, the way between the frog levels, and the pick-up's repaint
-// on each level's top row.
+// Frog level 8's last cell, which finishes its path, and frog level 11, the
+// second two-path level: its choice of path, the check of the chosen path,
+// the walk over path B's shared stretch, and its tour button, which reaches
+// over the pond. What frog levels 8, 9 and 11 share with every level is in
+// test_levels.cpp.
 
-#include "app/menu.h"
 #include "game.h"
-#include "level/tour.h"
 #include "level/two_path_level_window.h"
-#include "levels/levels.h"
 
 #include <QtTest>
 
@@ -32,83 +28,6 @@ class FrogLevels8911Test : public GameTest {
     }
 
 private slots:
-    // --- frog levels 8 and 9: the path check -----------------------------------
-
-    void the_check_data() {
-        QTest::addColumn<int>("level");
-        QTest::addColumn<QString>("green");
-        QTest::addColumn<QString>("frog");
-        QTest::addColumn<float>("stagno");
-        QTest::addColumn<float>("controllo");
-        QTest::addColumn<float>("controlloviandolo");
-        QTest::addColumn<float>("verifica"); // -1: the walk does not run
-        // clang-format off
-        // Frog level 8: Label1 .. Label75, 32 decoys.
-        QTest::newRow("Form8 exactly the path: in the pond")  << 8 << "1-75"        << "pond"    << 75.f << 75.f << 75.f << -1.f;
-        QTest::newRow("Form8 path and Label102: on Label75")  << 8 << "1-75 102"    << "Label75" << 76.f << 0.f  << 75.f << -1.f;
-        QTest::newRow("Form8 all but Label40: on it")         << 8 << "1-39 41-107" << "Label40" << 106.f << 0.f << 74.f << 40.f;
-        QTest::newRow("Form8 all but Label1: on Label1")      << 8 << "2-75"        << "Label1"  << 74.f << 0.f  << 74.f << 1.f;
-        QTest::newRow("Form8 74 of the path and a decoy")     << 8 << "1-59 61-75 90" << "Label60" << 75.f << 74.f << 74.f << 60.f;
-        QTest::newRow("Form8 nothing: home")                  << 8 << ""            << "start"   << 0.f  << 0.f  << 0.f  << 1.f;
-        QTest::newRow("Form8 decoys only: home")              << 8 << "76-107"      << "start"   << 32.f << 0.f  << 0.f  << 1.f;
-        // Frog level 9: Label1 .. Label55, 52 decoys.
-        QTest::newRow("Form9 exactly the path: in the pond")  << 9 << "1-55"        << "pond"    << 55.f << 55.f << 55.f << -1.f;
-        QTest::newRow("Form9 path and Label74: on Label55")   << 9 << "1-55 74"     << "Label55" << 56.f << 0.f  << 55.f << -1.f;
-        QTest::newRow("Form9 Label55 blank: on it")           << 9 << "1-54"        << "Label55" << 54.f << 0.f  << 54.f << 55.f;
-        QTest::newRow("Form9 all but Label1: on Label1")      << 9 << "2-107"       << "Label1"  << 106.f << 0.f << 54.f << 1.f;
-        QTest::newRow("Form9 Label1 to Label45: on Label46")  << 9 << "1-45"        << "Label46" << 45.f << 0.f  << 45.f << 46.f;
-        QTest::newRow("Form9 every decoy and 3 path cells")   << 9 << "1-3 56-107"  << "Label4"  << 55.f << 3.f  << 3.f  << 4.f;
-        QTest::newRow("Form9 nothing: home")                  << 9 << ""            << "start"   << 0.f  << 0.f  << 0.f  << 1.f;
-        // clang-format on
-    }
-    void the_check() {
-        QFETCH(int, level);
-        QFETCH(QString, green);
-        QFETCH(QString, frog);
-        QFETCH(float, stagno);
-        QFETCH(float, controllo);
-        QFETCH(float, controlloviandolo);
-        QFETCH(float, verifica);
-        LevelWindow& w = game->open(level);
-        const std::vector<int> cells = cellsOf(green);
-        game->clickCells(w, cells);
-        w.verifica = -1;
-        game->dropAt(w, pond(w));
-        QCOMPARE(spotOf(w), frog);
-        QCOMPARE(w.stagno, stagno);
-        QCOMPARE(w.controllo, controllo);
-        QCOMPARE(w.controlloviandolo, controlloviandolo);
-        QCOMPARE(w.verifica, verifica);
-        compareColours(w, cells); // the check paints nothing
-    }
-
-    // --- every path, painted with the mouse into the pond ----------------------
-
-    void a_child_paints_each_path_into_the_pond_data() {
-        QTest::addColumn<int>("level");
-        QTest::addColumn<QString>("choice");
-        QTest::addColumn<QString>("path");
-        QTest::newRow("Form8") << 8 << ""
-                               << "1-75";
-        QTest::newRow("Form9") << 9 << ""
-                               << "1-55";
-        QTest::newRow("Form11 path A") << 11 << "A"
-                                       << "1-55";
-        QTest::newRow("Form11 path B") << 11 << "B"
-                                       << "56-97 39-55";
-    }
-    void a_child_paints_each_path_into_the_pond() {
-        QFETCH(int, level);
-        QFETCH(QString, choice);
-        QFETCH(QString, path);
-        LevelWindow& w = play(level, choice);
-        const std::vector<int> cells = cellsOf(path);
-        game->paintAlong(w, cells, pond(w));
-        QCOMPARE(spotOf(w), QStringLiteral("pond"));
-        compareColours(w, cells);
-        QVERIFY(w.printedLines().isEmpty());
-    }
-
     // --- frog level 11: the check of the chosen path ----------------------------
 
     void the_check_of_the_chosen_path_data() {
@@ -306,95 +225,7 @@ private slots:
         QCOMPARE(w.printedLines(), printed);
     }
 
-    // Label45 lies in the middle of these paths (and Label75 is no last cell
-    // in frog levels 9 and 11): a drop there is a cell drop like any other,
-    // with the path painted up to it, painting or erasing.
-    void a_drop_in_mid_path_is_a_plain_cell_drop_data() {
-        QTest::addColumn<int>("level");
-        QTest::addColumn<int>("cell");
-        QTest::addColumn<int>("button");
-        for (int level : {8, 9, 11})
-            for (int button : {1, 2})
-                QTest::newRow(qPrintable(QStringLiteral("Form%1 Label45, %2")
-                                             .arg(level)
-                                             .arg(button == 1 ? "painting" : "erasing")))
-                    << level << 45 << button;
-        QTest::newRow("Form9 Label75, a decoy") << 9 << 75 << 1;
-        QTest::newRow("Form11 Label75, on path B") << 11 << 75 << 1;
-    }
-    void a_drop_in_mid_path_is_a_plain_cell_drop() {
-        QFETCH(int, level);
-        QFETCH(int, cell);
-        QFETCH(int, button);
-        LevelWindow& w = play(level, "A");
-        const std::vector<int> before = labels(1, cell - 1);
-        game->clickCells(w, before);
-        game->dropAt(w, uncoveredPoint(w.Label(cell)),
-                     button == 2 ? Qt::RightButton : Qt::LeftButton);
-        QCOMPARE(spotOf(w), w.Label(cell).name());
-        QVERIFY(w.Image(2).visible());
-        QCOMPARE(w.labella, float(cell - 1));
-        QCOMPARE(w.Label(cell).backColor(), button == 2 ? kBlank : kPath);
-        for (int n : before) QCOMPARE(w.Label(n).backColor(), kPath);
-        QVERIFY(w.printedLines().isEmpty());
-        if (auto* two = dynamic_cast<TwoPathLevelWindow*>(&w))
-            QCOMPARE(held(two->stagno), 0);
-        else
-            QCOMPARE(w.stagno, 0.f);
-    }
-
     // --- buttons -----------------------------------------------------------------
-
-    void level_buttons_open_the_other_frog_levels_data() {
-        QTest::addColumn<int>("from");
-        QTest::addColumn<int>("button");
-        QTest::addColumn<int>("to");
-        for (int from : {8, 9, 11}) {
-            int i = 0;
-            for (int to = 1; to <= 11; ++to)
-                if (to != from)
-                    QTest::newRow(qPrintable(QStringLiteral("Form%1 \"%2\"").arg(from).arg(to)))
-                        << from << LevelWindow::kLevelButtonLabels[i++] << to;
-        }
-    }
-    void level_buttons_open_the_other_frog_levels() {
-        QFETCH(int, from);
-        QFETCH(int, button);
-        QFETCH(int, to);
-        LevelWindow& w = game->open(from);
-        QCOMPARE(w.Label(button).caption(), QString::number(to));
-        game->mouse.click(w, uncoveredPoint(w.Label(button)));
-        const bool built = levels::design(to) != nullptr;
-        QCOMPARE(game->loadedWindows(), QStringList{level::windowName(built ? to : from)});
-        QCOMPARE(w.loaded(), !built);
-    }
-
-    void the_clear_and_menu_buttons_stand_where_the_level_puts_them_data() {
-        QTest::addColumn<int>("level");
-        QTest::addColumn<TwipPoint>("clear"); // a point of the button in the level's design
-        QTest::addColumn<TwipPoint>("menu");
-        QTest::addColumn<QString>("caption");
-        QTest::newRow("Form8") << 8 << TwipPoint{5880 + 1147, 3120 + 187}
-                               << TwipPoint{4680 + 427, 7320 + 187} << "VIANDOLI: Rana8";
-        QTest::newRow("Form9") << 9 << TwipPoint{5880 + 1147, 3120 + 187}
-                               << TwipPoint{4680 + 427, 7320 + 187} << "VIANDOLI: Rana9";
-        QTest::newRow("Form11") << 11 << TwipPoint{6720 + 1147, 3840 + 187}
-                                << TwipPoint{3000 + 427, 6240 + 187} << "VIANDOLI: Rana11";
-    }
-    void the_clear_and_menu_buttons_stand_where_the_level_puts_them() {
-        QFETCH(int, level);
-        QFETCH(TwipPoint, clear);
-        QFETCH(TwipPoint, menu);
-        QFETCH(QString, caption);
-        LevelWindow& w = play(level, "A");
-        QVERIFY(w.caption().startsWith(caption));
-        QVERIFY(!w.Image(3).visible());
-        game->compareClearAfterAPlay(w, clear);
-        QCOMPARE(spotOf(w), QStringLiteral("start"));
-        QCOMPARE(w.partenza, 0.f);
-        game->mouse.click(w, menu);
-        QCOMPARE(game->loadedWindows(), QStringList{"Form23"});
-    }
 
     // Frog level 11's random-tour button is wide and reaches over the pond.
     void the_tour_button_of_frog_level_11_reaches_over_the_pond() {
@@ -421,41 +252,15 @@ private slots:
         QCOMPARE(w.partenza, 0.f);
 
         // A tour step to level 11 itself loads the window afresh.
-        level::Module1::contatore = 0;
-        level::Module1::ordinecasuale[1] = 11;
+        Module1::contatore = 0;
+        Module1::ordinecasuale[1] = 11;
         game->mouse.click(w, leftPart);
         QCOMPARE(game->loadedWindows(), QStringList{"Form11"});
-        QCOMPARE(level::Module1::contatore, 1.f);
+        QCOMPARE(Module1::contatore, 1.f);
         QVERIFY(!w.Label(1).enabled());
         QCOMPARE(w.Label(1).backColor(), kBlank);
         QCOMPARE(w.Label(56).caption(), QStringLiteral("B"));
         QCOMPARE(w.sceltaviandolo, 1.f);
-    }
-
-    // --- the pick-up's repaint ---------------------------------------------------
-
-    void the_pick_up_repaints_the_last_cell_off_the_top_row_data() {
-        QTest::addColumn<int>("level");
-        QTest::addColumn<int>("cell");
-        QTest::addColumn<bool>("repainted");
-        QTest::newRow("Form8 Label41, top-right corner") << 8 << 41 << false;
-        QTest::newRow("Form8 Label98, a top-row decoy") << 8 << 98 << false;
-        QTest::newRow("Form8 Label1, below the frog") << 8 << 1 << true;
-        QTest::newRow("Form8 Label75, over the pond") << 8 << 75 << true;
-        QTest::newRow("Form9 Label3, top row") << 9 << 3 << false;
-        QTest::newRow("Form9 Label107, a top-row decoy") << 9 << 107 << false;
-        QTest::newRow("Form9 Label20, row 11") << 9 << 20 << true;
-        QTest::newRow("Form11 Label22, top row") << 11 << 22 << false;
-        QTest::newRow("Form11 Label56, below the frog") << 11 << 56 << true;
-        QTest::newRow("Form11 Label34, row 2") << 11 << 34 << true;
-    }
-    void the_pick_up_repaints_the_last_cell_off_the_top_row() {
-        QFETCH(int, level);
-        QFETCH(int, cell);
-        QFETCH(bool, repainted);
-        LevelWindow& w = play(level, "A");
-        game->comparePickUpRepaint(w, cell, repainted);
-        QCOMPARE(spotOf(w), QStringLiteral("start"));
     }
 };
 
