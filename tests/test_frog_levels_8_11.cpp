@@ -1,7 +1,7 @@
 // Frog level 8's last cell, which finishes its path, and frog level 11, the
 // second two-path level: its choice of path, the check of the chosen path,
 // the walk over path B's shared stretch, and its tour button, which reaches
-// over the pond. What frog levels 8, 9 and 11 share with every level is in
+// over the pond. What frog levels 8 and 11 share with every level is in
 // test_levels.cpp.
 
 #include "game.h"
@@ -15,7 +15,7 @@ using level::LevelWindow;
 using level::TwoPathLevelWindow;
 using namespace testing;
 
-class FrogLevels8911Test : public GameTest {
+class FrogLevels8And11Test : public GameTest {
     Q_OBJECT
 
     TwoPathLevelWindow& form11() { return game->twoPathLevel(11); }
@@ -264,5 +264,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrogLevels8911Test)
-#include "test_frog_levels_8_9_11.moc"
+QTEST_MAIN(FrogLevels8And11Test)
+#include "test_frog_levels_8_11.moc"
