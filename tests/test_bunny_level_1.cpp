@@ -19,7 +19,8 @@ namespace {
 
 constexpr int kStartTop = 3120;
 constexpr int kStartLeft = 10800;
-// Points on whole pixels, so that the twips read back are these.
+// Points at the top-left corner of a pixel: the window reads that pixel as
+// 7 twips further right and down, still inside the same controls.
 constexpr TwipPoint kCarrots{1080, 1200};          // below the title band
 constexpr TwipPoint kCarrotsUnderTitle{1080, 600}; // the title band's lowest pixel row
 constexpr TwipPoint kBackground{6000, 6600};

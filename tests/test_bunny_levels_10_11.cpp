@@ -21,7 +21,8 @@ namespace {
 constexpr Place kHome{3120, 10800};
 constexpr Place kOnTheApple{6120, 960};
 constexpr Place kOnLabel1{3080, 10440};
-// Points on whole pixels, so that the twips read back are these.
+// Points at the top-left corner of a pixel: the window reads that pixel as
+// 7 twips further right and down, still inside the same controls.
 constexpr TwipPoint kApple{1020, 7095};
 
 // What each level's description says of its field and window.

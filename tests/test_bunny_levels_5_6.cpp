@@ -21,7 +21,8 @@ using namespace testing;
 namespace {
 
 constexpr int kPathLength = 45;
-// Points on whole pixels, so that the twips read back are these.
+// Points at the top-left corner of a pixel: the window reads that pixel as
+// 7 twips further right and down, still inside the same controls.
 constexpr TwipPoint kBackground{6000, 6600};
 constexpr TwipPoint kHeadingOverLabel3{9300, 4440};
 constexpr TwipPoint kHeadingOverRightCell{6180, 4440}; // Label19 in level 5, Label69 in 6

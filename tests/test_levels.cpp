@@ -26,7 +26,8 @@ constexpr Place kOnThePear{4320, 1080};
 constexpr Place kOnTheApple{6120, 960};
 constexpr Place kBunnyOnLabel1{3080, 10440}; // Label1 stands at (17, 6) in every bunny level
 
-// Points of the bunny windows, on whole pixels so that the twips read back are these.
+// Points of the bunny windows, at the top-left corner of a pixel (read as 7
+// twips further right and down).
 constexpr TwipPoint kCarrots{1080, 1200};          // below the title band
 constexpr TwipPoint kCarrotsUnderTitle{1080, 600}; // the title band's lowest pixel row
 
