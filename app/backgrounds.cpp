@@ -19,7 +19,7 @@ void drawCaption(QPainter& p, const forms::TwipRect& r, const QString& s, const 
     forms::drawText(p, r.toPixels(), Qt::AlignHCenter, true, s, {face, points, true, false});
 }
 
-// Frog level 1's field and button texts, as the level window shows them.
+// Frog level 1's field and the texts of its buttons, as the level window shows them.
 void drawLevelField(QPainter& p, const level::LevelDesign& d) {
     p.fillRect(QRect(0, 0, 800, 600), toQColor(level::kLightGreen));
     const auto cells = level::cellRects(d);
@@ -28,7 +28,6 @@ void drawLevelField(QPainter& p, const level::LevelDesign& d) {
     auto text = [&p](const forms::TwipRect& r, const QString& s, double points) {
         drawCaption(p, r, s, QStringLiteral("Tahoma"), points);
     };
-    text({0, 0, 11895, 615}, d.title, 18);
     text(d.heading, QStringLiteral("SCEGLI UN ALTRO VIANDOLO"), 9.75);
     text(d.clear, QStringLiteral("PULISCI IL VIANDOLO"), 9.75);
     text(d.menu, QStringLiteral("MENU"), 9.75);
@@ -57,7 +56,10 @@ QPixmap renderInstructionsBackground() {
     QPixmap field(800, 600);
     {
         QPainter p(&field);
-        if (const level::LevelDesign* d = levels::design(1)) drawLevelField(p, *d);
+        if (const level::LevelDesign* d = levels::design(1)) {
+            drawLevelField(p, *d);
+            drawCaption(p, {0, 0, 11895, 615}, d->title, QStringLiteral("Tahoma"), 18);
+        }
     }
     QPixmap pixmap(400, 337);
     pixmap.fill(toQColor(level::kLightGreen));

@@ -53,6 +53,17 @@ private slots:
         QCOMPARE(app::menuBackground().pixmap().size(), QSize(800, 600));
         QCOMPARE(app::instructionsBackground().pixmap().size(), QSize(400, 337));
     }
+
+    // The menu shows a level's field with the texts of its buttons, not its
+    // title: the band above the first cells (pixel row 40) is bare.
+    void the_menu_background_has_no_title() {
+        const QImage menu = app::menuBackground().pixmap().toImage();
+        const QRgb bare = menu.pixel(0, 0);
+        int titlePixels = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < menu.width(); ++x) titlePixels += menu.pixel(x, y) != bare;
+        QCOMPARE(titlePixels, 0);
+    }
 };
 
 QTEST_MAIN(AssetsTest)
