@@ -1,7 +1,7 @@
 #include "backgrounds.h"
 
 #include "assets/art.h"
-#include "forms/fonts.h"
+#include "forms/text.h"
 #include "level/level_design.h"
 #include "levels/levels.h"
 
@@ -12,23 +12,29 @@ namespace {
 
 using forms::toQColor;
 
-// Frog level 1's field and button texts, as the level window shows them.
+// A caption of a level window, bold and centred as the level window shows it.
+void drawCaption(QPainter& p, const forms::TwipRect& r, const QString& s, const QString& face,
+                 double points) {
+    p.setPen(toQColor(level::kDarkGreen));
+    forms::drawText(p, r.toPixels(), Qt::AlignHCenter, true, s, {face, points, true, false});
+}
+
+// Frog level 1's field and the texts of its buttons, as the level window shows them.
 void drawLevelField(QPainter& p, const level::LevelDesign& d) {
     p.fillRect(QRect(0, 0, 800, 600), toQColor(level::kLightGreen));
     const auto cells = level::cellRects(d);
     for (int n = 1; n <= level::kCellCount; ++n)
         if (cells[n]) p.fillRect(cells[n]->toPixels(), toQColor(level::kBlank));
-    p.setPen(toQColor(level::kDarkGreen));
     auto text = [&p](const forms::TwipRect& r, const QString& s, double points) {
-        p.setFont(forms::makeFont({QStringLiteral("Tahoma"), points, true, false}));
-        p.drawText(r.toPixels(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, s);
+        drawCaption(p, r, s, QStringLiteral("Tahoma"), points);
     };
-    text({0, 0, 11895, 615}, d.title, 18);
     text(d.heading, QStringLiteral("SCEGLI UN ALTRO VIANDOLO"), 9.75);
     text(d.clear, QStringLiteral("PULISCI IL VIANDOLO"), 9.75);
     text(d.menu, QStringLiteral("MENU"), 9.75);
     text(d.tour, QStringLiteral("VIANDOLO CASUALE"), 9.75);
-    for (int i = 0; i < 10; ++i) text(d.levelButtonRects[i], d.levelButtons[i].caption, 8.25);
+    for (int i = 0; i < 10; ++i)
+        drawCaption(p, d.levelButtonRects[i], d.levelButtons[i].caption,
+                    QStringLiteral("MS Sans Serif"), 8.25);
 }
 
 // Faded: a light veil over the picture, so that the menu's own words stand out.
@@ -50,7 +56,10 @@ QPixmap renderInstructionsBackground() {
     QPixmap field(800, 600);
     {
         QPainter p(&field);
-        if (const level::LevelDesign* d = levels::design(1)) drawLevelField(p, *d);
+        if (const level::LevelDesign* d = levels::design(1)) {
+            drawLevelField(p, *d);
+            drawCaption(p, {0, 0, 11895, 615}, d->title, QStringLiteral("Tahoma"), 18);
+        }
     }
     QPixmap pixmap(400, 337);
     pixmap.fill(toQColor(level::kLightGreen));

@@ -15,11 +15,31 @@ struct FontSpec {
     bool italic = false;
 };
 
+// A design font as the windows draw it.
+struct DesignFont {
+    // The stand-in face, sized in pixels so that text measures the same at
+    // any screen resolution (96 dpi, as designed).
+    QFont font;
+    // The face's Windows ascent and descent in pixels: a line of text has its
+    // baseline `ascent` below its top, and lines follow one another every
+    // lineHeight(), as on the platform the windows were designed on.
+    int ascent = 0;
+    int descent = 0;
+    // Where the stand-in has no bold strokes of its own, a bold caption is
+    // drawn again this many pixels to the right, so that it is bold at the
+    // stand-in's own widths.
+    int overstrike = 0;
+
+    int lineHeight() const { return ascent + descent; }
+};
+
 // Registers every face at once (each is otherwise added when first asked for).
 void loadDesignFonts();
 
-// The font a label shows for its design font, sized in pixels so that text
-// measures the same at any screen resolution (96 dpi, as designed).
-QFont makeFont(const FontSpec& wanted);
+// The font for a design font, made once and kept for the run.
+const DesignFont& designFont(const FontSpec& wanted);
+
+// Its face alone.
+inline QFont makeFont(const FontSpec& wanted) { return designFont(wanted).font; }
 
 } // namespace forms

@@ -3,8 +3,8 @@
 #include "application.h"
 #include "form_widget.h"
 #include "picture.h"
+#include "text.h"
 
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
@@ -289,24 +289,23 @@ int qtAlignment(Alignment a) {
 
 // A caption wraps at word boundaries within its label. The stand-in faces
 // run a few percent wider than the faces the windows were designed in, so a
-// caption that would just fit on one line there, in a label one line high,
-// stays on one line here instead of wrapping out of sight.
-int captionFlags(const QFontMetrics& metrics, const QRect& r, const Control& c) {
-    const int flags = qtAlignment(c.alignment()) | Qt::AlignTop;
-    const bool oneLineHigh = r.height() < 2 * metrics.height();
-    const bool nearlyFits = metrics.horizontalAdvance(c.caption()) <= r.width() * 21 / 20;
-    if (oneLineHigh && nearlyFits && !c.caption().contains(QLatin1Char('\n')))
-        return flags | Qt::TextDontClip;
-    return flags | Qt::TextWordWrap;
+// caption that would just fit on one line there, in a label one line high
+// (too low to show a second line down to its baseline), stays on one line
+// here instead of wrapping out of sight.
+bool wrapsCaption(const QRect& r, const Control& c) {
+    const FontSpec& font = c.font();
+    const DesignFont& face = designFont(font);
+    const bool oneLineHigh = r.height() < face.lineHeight() + face.ascent;
+    const bool nearlyFits = textWidth(c.caption(), font) <= r.width() * 21 / 20;
+    return !(oneLineHigh && nearlyFits && !c.caption().contains(QLatin1Char('\n')));
 }
 
 void paintLabel(QPainter& p, const Control& c) {
     const QRect r = c.rect().toPixels();
     if (!c.transparent()) p.fillRect(r, toQColor(c.backColor()));
     if (!c.caption().isEmpty()) {
-        p.setFont(makeFont(c.font()));
         p.setPen(c.enabled() ? toQColor(c.foreColor()) : QColor(128, 128, 128));
-        p.drawText(r, captionFlags(p.fontMetrics(), r, c), c.caption());
+        drawText(p, r, qtAlignment(c.alignment()), wrapsCaption(r, c), c.caption(), c.font());
     }
     if (c.borderStyle() == 1) {
         p.setPen(Qt::black);
@@ -334,12 +333,11 @@ void Form::paint(QPainter& p, const QRect& dirty) const {
     p.fillRect(dirty, toQColor(window_.backColor));
     if (window_.picture) p.drawPixmap(0, 0, window_.picture->pixmap());
     if (!printed_.isEmpty()) {
-        p.setFont(makeFont(window_.font));
         p.setPen(Qt::black);
-        const int lineHeight = p.fontMetrics().height();
+        const int lineHeight = designFont(window_.font).lineHeight();
         int y = 0;
         for (const QString& line : printed_) {
-            p.drawText(0, y + p.fontMetrics().ascent(), line);
+            drawText(p, QRect(0, y, 0, lineHeight), Qt::AlignLeft, false, line, window_.font);
             y += lineHeight;
         }
     }

@@ -53,6 +53,34 @@ private slots:
         QCOMPARE(app::menuBackground().pixmap().size(), QSize(800, 600));
         QCOMPARE(app::instructionsBackground().pixmap().size(), QSize(400, 337));
     }
+
+    // The menu shows a level's field with the texts of its buttons, not its
+    // title: the band above the first cells (pixel row 40) is bare.
+    void the_menu_background_has_no_title() {
+        const QImage menu = app::menuBackground().pixmap().toImage();
+        const QRgb bare = menu.pixel(0, 0);
+        int titlePixels = 0;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < menu.width(); ++x) titlePixels += menu.pixel(x, y) != bare;
+        QCOMPARE(titlePixels, 0);
+    }
+
+    // The carrots of bunny levels 4 to 6 are the first carrots with 53 pixels
+    // of a thin band, columns 8 to 37 and rows 39 to 46, left transparent.
+    void the_second_carrots_are_the_first_with_a_band_cut_out() {
+        const QImage first = assets::picture(Art::Carrots).pixmap().toImage();
+        const QImage second = assets::picture(Art::CarrotsBunch).pixmap().toImage();
+        const QRect band(QPoint(8, 39), QPoint(37, 46));
+        int cut = 0;
+        for (int y = 0; y < first.height(); ++y)
+            for (int x = 0; x < first.width(); ++x) {
+                if (first.pixel(x, y) == second.pixel(x, y)) continue;
+                QVERIFY2(band.contains(x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                QCOMPARE(qAlpha(second.pixel(x, y)), 0);
+                ++cut;
+            }
+        QCOMPARE(cut, 53);
+    }
 };
 
 QTEST_MAIN(AssetsTest)

@@ -1,8 +1,9 @@
 // Build step: renders one SVG drawing of assets/ at its own pixel size into
 // the game's picture format, so that the game starts with finished pictures:
 // width and height as two little-endian 32-bit numbers, then the pixels,
-// premultiplied ARGB, 32 bits each, row by row.
-//   render_art in.svg out.argb
+// premultiplied ARGB, 32 bits each, row by row. Rectangles given after the
+// file names ("x,y,width,height" in pixels) are left transparent.
+//   render_art in.svg out.argb [x,y,width,height ...]
 
 #include <QDataStream>
 #include <QFile>
@@ -13,8 +14,8 @@
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s in.svg out.argb\n", argv[0]);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s in.svg out.argb [x,y,width,height ...]\n", argv[0]);
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -34,6 +35,18 @@ int main(int argc, char* argv[]) {
     image.fill(Qt::transparent);
     QPainter painter(&image);
     renderer.render(&painter, QRectF(QPointF(0, 0), renderer.defaultSize()));
+    painter.setCompositionMode(QPainter::CompositionMode_Clear);
+    for (int i = 3; i < argc; ++i) {
+        const QStringList numbers = QString::fromLatin1(argv[i]).split(QLatin1Char(','));
+        bool ok = numbers.size() == 4;
+        int v[4] = {};
+        for (int k = 0; ok && k < 4; ++k) v[k] = numbers[k].toInt(&ok);
+        if (!ok) {
+            std::fprintf(stderr, "%s: not a rectangle x,y,width,height\n", argv[i]);
+            return 2;
+        }
+        painter.fillRect(QRect(v[0], v[1], v[2], v[3]), Qt::transparent);
+    }
     painter.end();
     QFile out(outPath);
     if (!out.open(QIODevice::WriteOnly)) return fail(outPath, out.errorString());
