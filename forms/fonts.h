@@ -39,7 +39,4 @@ void loadDesignFonts();
 // The font for a design font, made once and kept for the run.
 const DesignFont& designFont(const FontSpec& wanted);
 
-// Its face alone.
-inline QFont makeFont(const FontSpec& wanted) { return designFont(wanted).font; }
-
 } // namespace forms

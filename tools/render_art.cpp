@@ -41,10 +41,7 @@ int main(int argc, char* argv[]) {
         bool ok = numbers.size() == 4;
         int v[4] = {};
         for (int k = 0; ok && k < 4; ++k) v[k] = numbers[k].toInt(&ok);
-        if (!ok) {
-            std::fprintf(stderr, "%s: not a rectangle x,y,width,height\n", argv[i]);
-            return 2;
-        }
+        if (!ok) return fail(QString::fromLatin1(argv[i]), QStringLiteral("not x,y,width,height"));
         painter.fillRect(QRect(v[0], v[1], v[2], v[3]), Qt::transparent);
     }
     painter.end();
