@@ -98,10 +98,6 @@ DesignFont make(const FontSpec& wanted) {
 
 } // namespace
 
-void loadDesignFonts() {
-    for (Face& face : faces) addFace(face);
-}
-
 const DesignFont& designFont(const FontSpec& wanted) {
     // A map keeps every font where it was made, for the references handed out.
     using Key = std::tuple<QString, long, bool, bool>;

@@ -33,9 +33,6 @@ struct DesignFont {
     int lineHeight() const { return ascent + descent; }
 };
 
-// Registers every face at once (each is otherwise added when first asked for).
-void loadDesignFonts();
-
 // The font for a design font, made once and kept for the run.
 const DesignFont& designFont(const FontSpec& wanted);
 

@@ -23,6 +23,10 @@ inline int twipsToPixels(int twips) {
 inline int pixelsToTwips(double pixels) {
     return static_cast<int>(std::floor(pixels)) * kTwipsPerPixel + kTwipsPerPixel / 2;
 }
+// The pixel that holds a twip.
+inline int pixelAt(int twips) {
+    return static_cast<int>(std::floor(static_cast<double>(twips) / kTwipsPerPixel));
+}
 
 // A rectangle in twips: the model every window keeps; pixels exist only on screen.
 struct TwipRect {

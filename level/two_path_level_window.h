@@ -32,8 +32,9 @@ public:
     void Label124_Click(); // choice button "A"
     void Label125_Click(); // choice button "B"
     void Label112_Click() override;
-    // A drop on the choice heading or a choice button is Button_DragDrop: the
-    // frog goes home and nothing is chosen.
+    // A drop on the choice heading or an enabled choice button is
+    // Button_DragDrop; one on a disabled choice button is the window's own
+    // drop. Either way the frog goes home and nothing is chosen.
 
 protected:
     void addVariantControls() override;

@@ -16,8 +16,7 @@ TwipPoint centreOf(const forms::Control& c) {
 void Mouse::send(forms::Form& form, int type, TwipPoint at, Qt::MouseButton button) {
     QWidget* widget = form.widget();
     if (!widget) return; // the window is not on screen: the pointer finds nothing there
-    const QPointF local(std::floor(double(at.x) / forms::kTwipsPerPixel),
-                        std::floor(double(at.y) / forms::kTwipsPerPixel));
+    const QPointF local(forms::pixelAt(at.x), forms::pixelAt(at.y));
     QMouseEvent event(static_cast<QEvent::Type>(type), local, widget->mapToGlobal(local), button,
                       held_, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);

@@ -124,13 +124,13 @@ char* toString(const Place& p) {
 TwipPoint uncoveredPoint(const forms::Control& c) {
     // The mouse lands on whole pixels, and the window reads each pixel as the
     // twip at its middle.
-    auto onPixel = [](int twips) { return forms::pixelsToTwips(twips / forms::kTwipsPerPixel); };
+    auto onPixel = [](int twips) { return forms::pixelsToTwips(forms::pixelAt(twips)); };
     const TwipPoint centre{onPixel(centreOf(c).x), onPixel(centreOf(c).y)};
     if (c.form().controlAt(centre.x, centre.y) == &c) return centre;
     TwipPoint best = centre;
     long bestDistance = -1;
-    for (int y = onPixel(c.top() + 14); y < c.top() + c.height(); y += 15)
-        for (int x = onPixel(c.left() + 14); x < c.left() + c.width(); x += 15) {
+    for (int y = onPixel(c.top() + 7); y < c.top() + c.height(); y += 15)
+        for (int x = onPixel(c.left() + 7); x < c.left() + c.width(); x += 15) {
             if (c.form().controlAt(x, y) != &c) continue;
             const long d =
                 long(x - centre.x) * (x - centre.x) + long(y - centre.y) * (y - centre.y);
