@@ -37,6 +37,16 @@ struct Place {
 Place placeOf(const level::LevelWindow& w);
 char* toString(const Place& p); // for QCOMPARE
 
+// Where the characters stand, as the designs say it.
+inline constexpr Place kFrogHome{600, 360};
+inline constexpr Place kInThePond{6240, 8040};
+inline constexpr Place kBunnyHome{3120, 10800};
+inline constexpr Place kOnTheCarrots{240, 840};
+inline constexpr Place kOnTheStrawberries{1920, 1320};
+inline constexpr Place kOnThePear{4320, 1080};
+inline constexpr Place kOnTheApple{6120, 960};
+inline constexpr Place kBunnyOnLabel1{3080, 10440}; // Label1 stands at (17, 6) in every bunny level
+
 // One run of the game: new window objects, the tour at 0, and a program end
 // that is counted instead of quitting.
 class Game {

@@ -18,9 +18,6 @@ using namespace testing;
 
 namespace {
 
-constexpr Place kHome{3120, 10800};
-constexpr Place kOnTheApple{6120, 960};
-constexpr Place kOnLabel1{3080, 10440};
 // Points at the top-left corner of a pixel: the window reads that pixel as
 // 7 twips further right and down, still inside the same controls.
 constexpr TwipPoint kApple{1020, 7095};
@@ -250,7 +247,7 @@ private slots:
         // and the check stops on the first gap, Label1.
         game->dropAt(w, kApple);
         compareGreen(w, setOf(labels(2, 46)));
-        compareShown(w, kOnLabel1);
+        compareShown(w, kBunnyOnLabel1);
         QCOMPARE(w.labella, 29.f);
     }
 
@@ -282,7 +279,7 @@ private slots:
         game->mouse.click(w, at);
         compareGreen(w, toggled ? std::set<int>{toggled} : std::set<int>{});
         QCOMPARE(w.partenza, 0.f);
-        compareShown(w, kHome);
+        compareShown(w, kBunnyHome);
     }
 };
 

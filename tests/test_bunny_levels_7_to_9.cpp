@@ -17,8 +17,6 @@ using namespace testing;
 
 namespace {
 
-constexpr Place kHome{3120, 10800};
-constexpr Place kOnLabel1{3080, 10440};
 constexpr TwipPoint kBackground{2940, 4380}; // an empty square in all three fields
 
 int pathLength(int level) { return level == 18 ? 41 : level == 19 ? 43 : 46; }
@@ -112,7 +110,7 @@ private slots:
         game->clickCells(w, labels(1, n));
         game->dropAt(w, uncoveredPoint(w.Label(5)));
         game->dropAt(w, uncoveredPoint(*w.find(fruit)));
-        QCOMPARE(placeOf(w), kHome);
+        QCOMPARE(placeOf(w), kBunnyHome);
         QVERIFY(w.Image(2).visible());
         QCOMPARE(w.partenza, 2.f); // no fresh start
         QCOMPARE(w.labella, 4.f);
@@ -123,7 +121,7 @@ private slots:
         QCOMPARE(w.partenza, 3.f);
         QCOMPARE(w.Label(5).backColor(), kPath);
         game->mouse.release(w, kBackground, Qt::RightButton);
-        QCOMPARE(placeOf(w), kHome);
+        QCOMPARE(placeOf(w), kBunnyHome);
         QCOMPARE(w.partenza, 0.f); // the background, unlike a fruit, is a fresh start
     }
 
@@ -133,7 +131,7 @@ private slots:
         QTest::addColumn<int>("level");
         QTest::addColumn<int>("cell");
         QTest::addColumn<Place>("place");
-        QTest::newRow("Form18 Label1") << 18 << 1 << kOnLabel1;
+        QTest::newRow("Form18 Label1") << 18 << 1 << kBunnyOnLabel1;
         QTest::newRow("Form18 Label67, designed smaller") << 18 << 67 << Place{6680, 840};
         QTest::newRow("Form18 Label28, top row") << 18 << 28 << Place{80, 3240};
         QTest::newRow("Form19 Label63") << 19 << 63 << Place{5480, 8640};
@@ -242,7 +240,7 @@ private slots:
         LevelWindow& w = game->open(level);
         game->dropAt(w, strip);
         QCOMPARE(w.Label(cell).backColor(), kBlank);
-        QCOMPARE(placeOf(w), kHome);
+        QCOMPARE(placeOf(w), kBunnyHome);
         QCOMPARE(w.partenza, partenza);
 
         game->dragCharacter(w, {strip, beyond});

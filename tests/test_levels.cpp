@@ -16,16 +16,6 @@ using namespace testing;
 
 namespace {
 
-// Where the characters stand, as the designs say it.
-constexpr Place kFrogHome{600, 360};
-constexpr Place kInThePond{6240, 8040};
-constexpr Place kBunnyHome{3120, 10800};
-constexpr Place kOnTheCarrots{240, 840};
-constexpr Place kOnTheStrawberries{1920, 1320};
-constexpr Place kOnThePear{4320, 1080};
-constexpr Place kOnTheApple{6120, 960};
-constexpr Place kBunnyOnLabel1{3080, 10440}; // Label1 stands at (17, 6) in every bunny level
-
 // Points of the bunny windows, at the top-left corner of a pixel (read as 7
 // twips further right and down).
 constexpr TwipPoint kCarrots{1080, 1200};          // below the title band
