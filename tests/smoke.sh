@@ -29,6 +29,7 @@ exec 3> "$workdir/display"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$workdir/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do [[ -s "$workdir/display" ]] && break; sleep 0.05; done
+[[ -s "$workdir/display" ]] || { echo "smoke: Xvfb did not start: $(cat "$workdir/xvfb.log")" >&2; exit 1; }
 export DISPLAY=":$(cat "$workdir/display")"
 unset QT_QPA_PLATFORM
 
