@@ -59,8 +59,8 @@ int textWidth(const QString& text, const FontSpec& font) {
 }
 
 void drawText(QPainter& painter, const QRect& box, int alignment, bool wrap, const QString& text,
-              const FontSpec& spec) {
-    const DesignFont& font = designFont(spec);
+              const FontSpec& design) {
+    const DesignFont& font = designFont(design);
     painter.save();
     painter.setFont(font.font);
     if (wrap) painter.setClipRect(box, Qt::IntersectClip);
