@@ -1,0 +1,115 @@
+# Shared by the end-to-end tests: a private Xvfb server, a window manager on
+# it, the game started and stopped, and looking at the screen with real X
+# input (xdotool) and real pixels (ImageMagick's import).
+#   source tests/x11.sh; start_xvfb [WIDTHxHEIGHT]; start_wm openbox|icewm
+# The sourcing script sets $program, the game to start.
+
+workdir=$(mktemp -d)
+cleanup() {
+    if [[ -n "${game_pid:-}" ]]; then kill -CONT "$game_pid" && kill "$game_pid"; fi 2>/dev/null || true
+    stop_wm
+    if [[ -n "${xvfb_pid:-}" ]]; then kill "$xvfb_pid"; fi 2>/dev/null || true
+    rm -rf "$workdir"
+}
+trap cleanup EXIT
+
+fail() {
+    [[ -n "${SMOKE_SHOT:-}" ]] && import -window root "$SMOKE_SHOT"
+    echo "${0##*/}: $*" >&2
+    exit 1
+}
+
+# A private X server on a free display, $1 pixels large (1024x768 by default).
+# It must not reset when its last client leaves: the tests' own short-lived
+# xdotool calls are such clients, and a game connecting during a reset aborts.
+start_xvfb() {
+    exec 3> "$workdir/display"
+    Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp -noreset > "$workdir/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 100); do [[ -s "$workdir/display" ]] && break; sleep 0.05; done
+    [[ -s "$workdir/display" ]] || fail "Xvfb did not start: $(cat "$workdir/xvfb.log")"
+    exec 3>&-
+    export DISPLAY=":$(cat "$workdir/display")"
+    unset QT_QPA_PLATFORM
+}
+
+# A window manager, with a home of its own so that no user's settings count.
+start_wm() {
+    local wm=$1
+    case $wm in
+    openbox) set -- openbox --sm-disable ;;
+    icewm) set -- icewm ;;
+    *) fail "no window manager \"$wm\"" ;;
+    esac
+    HOME=$workdir XDG_CONFIG_HOME=$workdir XDG_CACHE_HOME=$workdir "$@" > "$workdir/$wm.log" 2>&1 &
+    wm_pid=$!
+    # A window manager counts its desktops once it manages the screen.
+    for _ in $(seq 100); do xdotool get_num_desktops > /dev/null 2>&1 && break; sleep 0.05; done
+    xdotool get_num_desktops > /dev/null 2>&1 || fail "$wm did not start: $(cat "$workdir/$wm.log")"
+}
+stop_wm() {
+    if [[ -n "${wm_pid:-}" ]]; then
+        kill "$wm_pid" 2>/dev/null || true
+        wait "$wm_pid" 2>/dev/null || true
+    fi
+    wm_pid=
+}
+
+start_game() {
+    "$program" > "$workdir/game.log" 2>&1 &
+    game_pid=$!
+}
+stop_game() {
+    kill "$game_pid"
+    wait "$game_pid" 2>/dev/null || true
+    game_pid=
+}
+
+# The ids of the shown windows whose caption holds $1.
+shown() { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; }
+# The id of a shown window whose caption holds $1 and that is none of the
+# ids in $2 (the windows that were there before), once it is mapped.
+window() {
+    local id
+    for _ in $(seq 100); do
+        id=$(shown "$1" | grep -vxF -e "${2:-none}" | head -n 1) || true
+        [[ -n "$id" ]] && echo "$id" && return 0
+        sleep 0.1
+    done
+    fail "no window \"$1\" (game log: $(cat "$workdir/game.log"))"
+}
+# Waits up to 5 s for the window $2 (caption $1) to go.
+gone() {
+    for _ in $(seq 50); do shown "$1" | grep -qxF "$2" || return 0; sleep 0.1; done
+    return 1
+}
+# The colour of a pixel of the screen, as "r,g,b".
+pixel() {
+    import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
+        sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
+}
+# A digest of the screen's rectangle $3 x $4 at ($1, $2).
+picture_of() { import -window root -crop "$3x$4+$1+$2" -depth 8 rgb:- 2>/dev/null | md5sum; }
+# The client area's top-left corner on the screen. The pointer goes there: a
+# window manager's frame shifts what the window's own geometry reports.
+origin() {
+    xdotool mousemove --sync --window "$1" 0 0
+    xdotool getmouselocation | sed 's/^x:\([0-9]*\) y:\([0-9]*\) .*/\1 \2/'
+}
+click_at() { xdotool mousemove --sync "$1" "$2" click 1; }
+# Waits up to 5 s for the pixel at ($1, $2) to be (or, with "!", not to be) $3.
+expect_pixel() {
+    local x=$1 y=$2 want=$3 not=false
+    [[ $want == !* ]] && not=true want=${want#!}
+    for _ in $(seq 50); do
+        local got
+        got=$(pixel "$x" "$y")
+        if $not; then [[ $got != "$want" ]] && return 0; else [[ $got == "$want" ]] && return 0; fi
+        sleep 0.1
+    done
+    return 1
+}
+
+menu_caption="VIANDOLI 2006-07"
+green="128,255,128"
+light_green="192,255,192"
