@@ -5,7 +5,7 @@
 #include "picture.h"
 #include "text.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
@@ -68,8 +68,7 @@ void Form::unload() {
     Form_Unload();
     loaded_ = false;
     dragSource_ = dragOver_ = nullptr;
-    pressed_ = nullptr;
-    pressedOnWindow_ = false;
+    forgetPress();
     printed_.clear();
     if (widget_) {
         if (const QWindow* own = widget_->windowHandle())
@@ -168,11 +167,38 @@ void Form::beginDrag(Control& source) {
     }
 }
 
+// However a drag ends, the pointer returns to its own shape.
 void Form::endDrag() {
     dragSource_ = dragOver_ = nullptr;
     dragButton_ = 0;
+    forgetPress();
     pointerIsCustom_ = true; // force the next move to choose a pointer again
     shownPointer_ = nullptr;
+    if (widget_) widget_->setCursor(Qt::ArrowCursor);
+}
+
+void Form::forgetPress() {
+    pressed_ = nullptr;
+    pressedOnWindow_ = false;
+    pressedButton_ = 0;
+}
+
+void Form::pointerLost() {
+    forgetPress();
+    if (dragSource_) endDrag(); // as a release outside the window: no drop
+}
+
+void Form::pressedWhileDisabled() {
+    const QWindow* own = widget_ ? widget_->windowHandle() : nullptr;
+    if (!own) return;
+    for (QWidget* owned : QApplication::topLevelWidgets()) {
+        if (!owned->windowHandle() || owned->windowHandle()->transientParent() != own ||
+            !owned->isVisible())
+            continue;
+        if (owned->isMinimized()) owned->showNormal();
+        owned->raise();
+        owned->activateWindow();
+    }
 }
 
 void Form::updateCursor(const Control* under) {
@@ -185,8 +211,15 @@ void Form::updateCursor(const Control* under) {
     widget_->setCursor(wanted ? wanted->cursor() : QCursor(Qt::ArrowCursor));
 }
 
-void Form::pointerPressed(QPointF pos, int buttonBit, int shift) {
-    if (!loaded_ || !enabled_ || dragSource_) return; // presses during a drag change nothing
+void Form::pointerPressed(QPointF pos, int buttonBit, int buttons, int shift) {
+    if (!loaded_) return;
+    if (dragSource_) {
+        // Other buttons pressed during a drag change nothing; but the drag's
+        // own button pressed anew was let go where this window could not see.
+        if (buttonBit != dragButton_ && (buttons & dragButton_)) return;
+        endDrag();
+    }
+    if (!enabled_) return;
     const int x = pixelsToTwips(pos.x()), y = pixelsToTwips(pos.y());
     Control* target = targetAt(x, y);
     pressed_ = target;
@@ -211,9 +244,6 @@ void Form::pointerReleased(QPointF pos, int buttonBit, int shift) {
         if (buttonBit != dragButton_) return;
         Control& source = *dragSource_;
         endDrag();
-        pressed_ = nullptr;
-        pressedOnWindow_ = false;
-        if (widget_) widget_->setCursor(Qt::ArrowCursor);
         if (!insideClient(x, y)) return; // released outside the window: no drop
         if (Control* target = targetAt(x, y)) {
             if (target->onDragDrop)
@@ -226,9 +256,7 @@ void Form::pointerReleased(QPointF pos, int buttonBit, int shift) {
     if (!enabled_ || buttonBit != pressedButton_) return;
     Control* pressed = pressed_;
     const bool onWindow = pressedOnWindow_;
-    pressed_ = nullptr;
-    pressedOnWindow_ = false;
-    pressedButton_ = 0;
+    forgetPress();
     if (buttonBit == MiddleButton || !insideClient(x, y)) return;
     Control* target = targetAt(x, y);
     if (target && target == pressed) {
@@ -243,6 +271,7 @@ void Form::pointerMoved(QPointF pos, int buttons, int shift) {
     const int x = pixelsToTwips(pos.x()), y = pixelsToTwips(pos.y());
     Control* under = insideClient(x, y) ? controlAt(x, y) : nullptr;
     Control* target = under && under->enabled() ? under : nullptr;
+    if (dragSource_ && !(buttons & dragButton_)) endDrag(); // let go out of this window's sight
     if (dragSource_) {
         Control& source = *dragSource_;
         if (target != dragOver_) {

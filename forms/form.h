@@ -17,8 +17,15 @@
 //   a drag already under way goes on to its drop.
 // - A click is a press and a release of the left or right button on the same
 //   control (or both on the window); the middle button never clicks.
+// - The second press of a double click is no press at all, in whichever
+//   window it lands (see FormWidget): children double-click everything.
 // - A drag ends when the button that began it is released: over a control
-//   or the window it drops there, outside the window it drops nowhere.
+//   or the window it drops there, outside the window it drops nowhere. When
+//   the window can no longer see the drag's button (it is hidden or
+//   minimised, or a move or press arrives with that button no longer held)
+//   the drag ends as a release outside the window.
+// - A press on a window disabled by a window it owns brings that window back
+//   in front, as a desktop does for a dialog.
 
 #include "control.h"
 #include "units.h"
@@ -109,10 +116,15 @@ public:
     void repaint(const TwipRect& rect);
     void beginDrag(Control& source);
 
-    // Used by the on-screen window: the pointer in pixels of the client area.
-    void pointerPressed(QPointF pos, int buttonBit, int shift);
+    // Used by the on-screen window: the pointer in pixels of the client area,
+    // the button that changed and the buttons held after the change.
+    void pointerPressed(QPointF pos, int buttonBit, int buttons, int shift);
     void pointerReleased(QPointF pos, int buttonBit, int shift);
     void pointerMoved(QPointF pos, int buttons, int shift);
+    // The window was hidden or minimised: a press or drag under way is over.
+    void pointerLost();
+    // A press reached the window while it is disabled.
+    void pressedWhileDisabled();
     void closeRequested();
     void paint(QPainter& painter, const QRect& dirty) const;
 
@@ -138,6 +150,7 @@ protected:
 private:
     void load();
     void endDrag();
+    void forgetPress();
     void updateCursor(const Control* under);
     bool insideClient(int x, int y) const;
 

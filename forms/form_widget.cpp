@@ -4,8 +4,11 @@
 #include "form.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleHints>
+#include <cmath>
 
 namespace forms {
 namespace {
@@ -33,6 +36,46 @@ int shiftBits(Qt::KeyboardModifiers m) {
            (m & Qt::AltModifier ? 4 : 0);
 }
 
+// Children double-click everything, and every window opens where the last
+// one stood: the second press of a double click would land in whatever the
+// first press opened. So the second press (the same button again within the
+// desktop's double-click time and distance, in any window of the game) is no
+// press at all, and its release does nothing. A third press starts afresh.
+class DoubleClicks {
+public:
+    // False for the second press of a double click.
+    bool pressCounts(const QMouseEvent& e, int bit) {
+        const QStyleHints* hints = QGuiApplication::styleHints();
+        const QPointF distance = e.globalPosition() - lastPos_;
+        const bool second = bit == lastButton_ &&
+                            e.timestamp() - lastTime_ < ulong(hints->mouseDoubleClickInterval()) &&
+                            std::abs(distance.x()) <= hints->mouseDoubleClickDistance() &&
+                            std::abs(distance.y()) <= hints->mouseDoubleClickDistance();
+        lastButton_ = second ? 0 : bit;
+        lastTime_ = e.timestamp();
+        lastPos_ = e.globalPosition();
+        if (second) swallowed_ |= bit;
+        return !second;
+    }
+    // False for the release of a press that did not count.
+    bool releaseCounts(int bit) {
+        const bool counts = !(swallowed_ & bit);
+        swallowed_ &= ~bit;
+        return counts;
+    }
+
+private:
+    int lastButton_ = 0;
+    ulong lastTime_ = 0;
+    QPointF lastPos_;
+    int swallowed_ = 0;
+};
+
+DoubleClicks& doubleClicks() {
+    static DoubleClicks d;
+    return d;
+}
+
 } // namespace
 
 FormWidget::FormWidget(Form& form, QSize clientSize, bool controlBox)
@@ -50,21 +93,35 @@ void FormWidget::paintEvent(QPaintEvent* event) {
     form_->paint(painter, event->rect());
 }
 
+bool FormWidget::event(QEvent* event) {
+    // A disabled window hears of presses only here, before Qt drops them.
+    const bool press =
+        event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (press && form_ && !form_->enabled()) {
+        doubleClicks().pressCounts(*static_cast<QMouseEvent*>(event),
+                                   buttonBit(static_cast<QMouseEvent*>(event)->button()));
+        Application::Dispatch dispatch;
+        form_->pressedWhileDisabled();
+    }
+    return QWidget::event(event);
+}
+
 void FormWidget::mousePressEvent(QMouseEvent* event) {
     const int bit = buttonBit(event->button());
-    if (!form_ || !bit) return;
+    if (!form_ || !bit || !doubleClicks().pressCounts(*event, bit)) return;
     Application::Dispatch dispatch;
-    form_->pointerPressed(event->position(), bit, shiftBits(event->modifiers()));
+    form_->pointerPressed(event->position(), bit, buttonBits(event->buttons()),
+                          shiftBits(event->modifiers()));
 }
 
 void FormWidget::mouseDoubleClickEvent(QMouseEvent* event) {
-    // The second press of a double click is one more press: two clicks.
+    // Qt's own word for the second press: judged by the same rule.
     mousePressEvent(event);
 }
 
 void FormWidget::mouseReleaseEvent(QMouseEvent* event) {
     const int bit = buttonBit(event->button());
-    if (!form_ || !bit) return;
+    if (!form_ || !bit || !doubleClicks().releaseCounts(bit)) return;
     Application::Dispatch dispatch;
     form_->pointerReleased(event->position(), bit, shiftBits(event->modifiers()));
 }
@@ -74,6 +131,16 @@ void FormWidget::mouseMoveEvent(QMouseEvent* event) {
     Application::Dispatch dispatch;
     form_->pointerMoved(event->position(), buttonBits(event->buttons()),
                         shiftBits(event->modifiers()));
+}
+
+void FormWidget::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (form_) form_->pointerLost();
+}
+
+void FormWidget::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && form_) form_->pointerLost();
 }
 
 void FormWidget::closeEvent(QCloseEvent* event) {

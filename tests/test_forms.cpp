@@ -124,9 +124,28 @@ private slots:
         QCOMPARE(form->log.filter("click"), QStringList{"under click"});
         QCOMPARE(form->log.filter("down"),
                  (QStringList{"under down 1", "under down 2", "under down 4"}));
-        form->log.clear();
+    }
+
+    // The second press of a double click is no press at all; a third starts
+    // afresh; quick presses far apart or of other buttons each count.
+    void a_double_click_is_one_click() {
         mouse.doubleClick(*form, {700, 700});
-        QCOMPARE(form->log.filter("click").size(), 2);
+        QCOMPARE(form->log, (QStringList{"under down 1", "under click"}));
+        mouse.doubleClick(*form, {700, 700});
+        mouse.click(*form, {700, 700});
+        QCOMPARE(form->log.filter("click").size(), 3);
+        form->log.clear();
+        mouse.doubleClick(*form, {700, 700}); // then, a fifth of a second later:
+        mouse.click(*form, {2000, 700});      // a second apart: counts
+        QCOMPARE(form->log.filter("click"), (QStringList{"under click", "top click"}));
+    }
+
+    void the_second_press_of_a_double_click_is_nothing_in_another_window() {
+        Playground second;
+        form->find("under")->onClick = [&second] { second.show(); };
+        mouse.doubleClick(*form, {700, 700}, &second);
+        QVERIFY(second.loaded());
+        QVERIFY(second.log.isEmpty());
     }
 
     void mouse_moves_go_where_the_pointer_is() {
@@ -179,6 +198,50 @@ private slots:
         QCOMPARE(form->log.filter("drop"), QStringList{"top drop under"});
     }
 
+    // When the window can no longer see the drag's button, the drag ends as a
+    // release outside the window: no drop, and the pointer its own again.
+    void a_drag_ends_when_the_window_loses_sight_of_its_button_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("the window hidden") << "hide";
+        QTest::newRow("the window minimised") << "minimise";
+        QTest::newRow("a move with no button held") << "move";
+    }
+    void a_drag_ends_when_the_window_loses_sight_of_its_button() {
+        QFETCH(QString, how);
+        form->dragOnPress = true;
+        mouse.press(*form, {700, 700});
+        form->dragOnPress = false;
+        mouse.move(*form, {2000, 700});
+        if (how == "hide") {
+            form->widget()->hide();
+            QVERIFY(!form->dragSource());
+            form->widget()->show();
+        } else if (how == "minimise") {
+            form->widget()->showMinimized();
+            QVERIFY(!form->dragSource());
+            form->widget()->showNormal();
+        }
+        mouse.letGoUnseen();
+        form->log.clear();
+        mouse.move(*form, {2100, 700});
+        QVERIFY(!form->dragSource());
+        QCOMPARE(form->log, QStringList{"top move"});
+        QCOMPARE(form->widget()->cursor().shape(), Qt::ArrowCursor);
+        mouse.click(*form, {2000, 700}); // the next click is a click, not a drop
+        QCOMPARE(form->log.filter("drop"), QStringList{});
+        QCOMPARE(form->log.filter("click"), QStringList{"top click"});
+    }
+
+    void a_new_press_of_the_drags_button_ends_the_drag_and_counts() {
+        form->dragOnPress = true;
+        mouse.press(*form, {700, 700});
+        form->dragOnPress = false;
+        mouse.letGoUnseen();
+        mouse.click(*form, {2000, 700});
+        QVERIFY(!form->dragSource());
+        QCOMPARE(form->log, (QStringList{"under down 1", "top down 1", "top click"}));
+    }
+
     void closing_in_the_middle_of_a_drag() {
         form->dragOnPress = true;
         mouse.press(*form, {700, 700});
@@ -216,6 +279,19 @@ private slots:
         QVERIFY(owned.loaded());
         QVERIFY(owned.widget()->isVisible());
         QVERIFY(!owned.widget()->windowHandle()->transientParent());
+    }
+
+    // A click on a window disabled by its dialog brings the dialog back in
+    // front, restored if it was minimised.
+    void a_press_on_a_disabled_owner_brings_back_what_it_owns() {
+        Playground owned;
+        owned.show(form.get());
+        form->setEnabled(false);
+        owned.widget()->showMinimized();
+        mouse.click(*form, {5000, 5000});
+        QVERIFY(!owned.widget()->isMinimized());
+        QVERIFY(owned.widget()->isVisible());
+        QVERIFY(form->log.isEmpty()); // the disabled window itself took nothing
     }
 
     void a_change_to_a_control_of_an_unloaded_window_is_counted() {

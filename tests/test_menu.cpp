@@ -158,6 +158,40 @@ private slots:
         QCOMPARE(level::Module1::contatore, 0.f);
     }
 
+    // Children double-click everything. The second press lands in whatever
+    // the first press opened there, and must be no press at all.
+    void a_double_click_is_one_click_data() {
+        QTest::addColumn<int>("from");    // 0 the menu, else a level
+        QTest::addColumn<QString>("aim"); // a control's name, or "caption N"
+        QTest::addColumn<int>("lands");   // where the second press lands
+        QTest::addColumn<float>("contatore");
+        QTest::addColumn<QList<int>>("green"); // the cells then green there
+        QTest::newRow("VIANDOLI RANOCCHIA") << 0 << "Label1" << 1 << 0.f << QList<int>{};
+        QTest::newRow("level button 5") << 1 << "caption 5" << 5 << 0.f << QList<int>{};
+        QTest::newRow("VIANDOLO CASUALE") << 1 << "Label122" << 7 << 1.f << QList<int>{};
+        QTest::newRow("a cell") << 1 << "Label50" << 1 << 0.f << QList<int>{50};
+    }
+    void a_double_click_is_one_click() {
+        QFETCH(int, from);
+        QFETCH(QString, aim);
+        QFETCH(int, lands);
+        QFETCH(float, contatore);
+        QFETCH(QList<int>, green);
+        level::Module1::ordinecasuale[1] = 7;
+        level::Module1::ordinecasuale[2] = 9;
+        forms::Form& start = from ? static_cast<forms::Form&>(game->open(from)) : *menu;
+        if (from) menu->unload();
+        const forms::Control* target = start.find(aim);
+        for (const auto& c : start.controls())
+            if (aim == "caption " + c->caption()) target = c.get();
+        QVERIFY(target);
+        level::LevelWindow& landing = game->level(lands);
+        game->mouse.doubleClick(start, testing::centreOf(*target), &landing);
+        QCOMPARE(game->loadedWindows(), QStringList{landing.name()});
+        QCOMPARE(level::Module1::contatore, contatore);
+        testing::compareGreen(landing, {green.begin(), green.end()});
+    }
+
     void closing_the_menu_ends_the_game() {
         menu->widget()->close();
         QCOMPARE(game->ends, 1);
