@@ -38,7 +38,17 @@ start_wm() {
     local wm=$1
     case $wm in
     openbox) set -- openbox --sm-disable ;;
-    icewm) set -- icewm ;;
+    icewm)
+        # A task bar with the windows' buttons alone, so that a test finds them:
+        # they share its width, in the order the windows opened.
+        mkdir -p "$workdir/.icewm"
+        printf '%s=0\n' TaskBarShowStartMenu TaskBarShowWindowListMenu TaskBarShowWorkspaces \
+            TaskBarShowClock TaskBarShowTray TaskBarEnableSystemTray TaskBarShowShowDesktopButton \
+            TaskBarShowCPUStatus TaskBarShowMEMStatus TaskBarShowNetStatus TaskBarShowMailboxStatus \
+            TaskBarShowAPMStatus TaskBarShowCollapseButton > "$workdir/.icewm/preferences"
+        : > "$workdir/.icewm/toolbar"
+        set -- icewm
+        ;;
     *) fail "no window manager \"$wm\"" ;;
     esac
     HOME=$workdir XDG_CONFIG_HOME=$workdir XDG_CACHE_HOME=$workdir "$@" > "$workdir/$wm.log" 2>&1 &
