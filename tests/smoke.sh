@@ -26,7 +26,7 @@ fail() {
 
 # A private X server on a free display.
 exec 3> "$workdir/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$workdir/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset > "$workdir/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do [[ -s "$workdir/display" ]] && break; sleep 0.05; done
 [[ -s "$workdir/display" ]] || { echo "smoke: Xvfb did not start: $(cat "$workdir/xvfb.log")" >&2; exit 1; }
