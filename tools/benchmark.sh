@@ -9,7 +9,7 @@ runs=${2:-9}
 
 workdir=$(mktemp -d)
 exec 3> "$workdir/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > /dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset > /dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$workdir"' EXIT
 for _ in $(seq 100); do [[ -s "$workdir/display" ]] && break; sleep 0.05; done
