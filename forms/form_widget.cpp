@@ -54,7 +54,7 @@ public:
         lastButton_ = second ? 0 : bit;
         lastTime_ = e.timestamp();
         lastPos_ = e.globalPosition();
-        if (second) swallowed_ |= bit;
+        swallowed_ = second ? swallowed_ | bit : swallowed_ & ~bit;
         return !second;
     }
     // False for the release of a press that did not count.
@@ -94,14 +94,24 @@ void FormWidget::paintEvent(QPaintEvent* event) {
 }
 
 bool FormWidget::event(QEvent* event) {
-    // A disabled window hears of presses only here, before Qt drops them.
-    const bool press =
-        event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
-    if (press && form_ && !form_->enabled()) {
-        doubleClicks().pressCounts(*static_cast<QMouseEvent*>(event),
-                                   buttonBit(static_cast<QMouseEvent*>(event)->button()));
-        Application::Dispatch dispatch;
-        form_->pressedWhileDisabled();
+    // A disabled window hears of the pointer only here, before Qt drops it:
+    // its presses and releases still count towards double clicks.
+    if (form_ && !form_->enabled()) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            doubleClicks().pressCounts(*mouse, buttonBit(mouse->button()));
+            Application::Dispatch dispatch;
+            form_->pressedWhileDisabled();
+            break;
+        }
+        case QEvent::MouseButtonRelease:
+            doubleClicks().releaseCounts(buttonBit(mouse->button()));
+            break;
+        default:
+            break;
+        }
     }
     return QWidget::event(event);
 }

@@ -288,10 +288,12 @@ private slots:
         owned.show(form.get());
         form->setEnabled(false);
         owned.widget()->showMinimized();
-        mouse.click(*form, {5000, 5000});
+        mouse.doubleClick(*form, {5000, 5000});
         QVERIFY(!owned.widget()->isMinimized());
         QVERIFY(owned.widget()->isVisible());
         QVERIFY(form->log.isEmpty()); // the disabled window itself took nothing
+        mouse.click(owned, {2000, 700}); // and the next click on the dialog counts
+        QCOMPARE(owned.log.filter("click"), QStringList{"top click"});
     }
 
     void a_change_to_a_control_of_an_unloaded_window_is_counted() {
