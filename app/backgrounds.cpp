@@ -16,7 +16,8 @@ using forms::toQColor;
 void drawCaption(QPainter& p, const forms::TwipRect& r, const QString& s, const QString& face,
                  double points) {
     p.setPen(toQColor(level::kDarkGreen));
-    forms::drawText(p, r.toPixels(), Qt::AlignHCenter, true, s, {face, points, true, false});
+    forms::drawText(p, r.toPixels(), Qt::AlignHCenter, forms::Overflow::Wrap, s,
+                    {face, points, true, false});
 }
 
 // Frog level 1's field and the texts of its buttons, as the level window shows them.

@@ -14,7 +14,7 @@ enum class Art {
     Bunny,            // 63 x 108, the bunny the child drags
     StandingBunny,    // 83 x 143, menu
     Carrots,          // 137 x 96
-    CarrotsBunch,     // 137 x 96, the carrots with a thin band transparent
+    CarrotsBunch,     // 137 x 96, the carrots without the light on their leaves
     MenuCarrots,      // 50 x 96
     Strawberries,     // 105 x 93
     WideStrawberries, // 137 x 92

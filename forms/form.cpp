@@ -316,25 +316,34 @@ int qtAlignment(Alignment a) {
     }
 }
 
-// A caption wraps at word boundaries within its label. The stand-in faces
-// run a few percent wider than the faces the windows were designed in, so a
-// caption that would just fit on one line there, in a label one line high
-// (too low to show a second line down to its baseline), stays on one line
-// here instead of wrapping out of sight.
-bool wrapsCaption(const QRect& r, const Control& c) {
-    const FontSpec& font = c.font();
-    const DesignFont& face = designFont(font);
-    const bool oneLineHigh = r.height() < face.lineHeight() + face.ascent;
-    const bool nearlyFits = textWidth(c.caption(), font) <= r.width() * 21 / 20;
-    return !(oneLineHigh && nearlyFits && !c.caption().contains(QLatin1Char('\n')));
+// A label shows its caption in the part of it inside the window, wrapped at
+// word boundaries. The stand-in faces run a few percent wider than the faces
+// the windows were designed in: a caption that would just fit on one line of
+// its label there, in a label one line high (too low to show a second line
+// whole), is drawn a little narrower here, whole on its line and inside the
+// window, instead of wrapping into a second line that the label's bottom
+// cuts off.
+struct CaptionSetting {
+    QRect box;
+    Overflow overflow;
+};
+
+CaptionSetting captionSetting(const Control& c, const QRect& client) {
+    const QRect r = c.rect().toPixels();
+    const bool oneLineHigh = r.height() < 2 * designFont(c.font()).lineHeight();
+    const bool nearlyFits = textWidth(c.caption(), c.font()) <= r.width() * 21 / 20;
+    const bool oneLine = oneLineHigh && nearlyFits && !c.caption().contains(QLatin1Char('\n'));
+    return {r.intersected(client), oneLine ? Overflow::Condense : Overflow::Wrap};
 }
 
-void paintLabel(QPainter& p, const Control& c) {
+void paintLabel(QPainter& p, const Control& c, const QRect& client) {
     const QRect r = c.rect().toPixels();
     if (!c.transparent()) p.fillRect(r, toQColor(c.backColor()));
-    if (!c.caption().isEmpty()) {
+    if (const CaptionSetting setting = captionSetting(c, client);
+        !c.caption().isEmpty() && !setting.box.isEmpty()) {
         p.setPen(c.enabled() ? toQColor(c.foreColor()) : QColor(128, 128, 128));
-        drawText(p, r, qtAlignment(c.alignment()), wrapsCaption(r, c), c.caption(), c.font());
+        drawText(p, setting.box, qtAlignment(c.alignment()), setting.overflow, c.caption(),
+                 c.font());
     }
     if (c.borderStyle() == 1) {
         p.setPen(Qt::black);
@@ -358,6 +367,17 @@ void paintPicture(QPainter& p, const Control& c) {
 
 } // namespace
 
+QRect Form::clientRect() const {
+    return QRect(0, 0, twipsToPixels(window_.clientWidth), twipsToPixels(window_.clientHeight));
+}
+
+std::vector<QRect> Form::captionInk(const Control& label) const {
+    const CaptionSetting setting = captionSetting(label, clientRect());
+    if (label.caption().isEmpty() || setting.box.isEmpty()) return {};
+    return textInk(setting.box, qtAlignment(label.alignment()), setting.overflow, label.caption(),
+                   label.font());
+}
+
 void Form::paint(QPainter& p, const QRect& dirty) const {
     p.fillRect(dirty, toQColor(window_.backColor));
     if (window_.picture) p.drawPixmap(0, 0, window_.picture->pixmap());
@@ -366,7 +386,8 @@ void Form::paint(QPainter& p, const QRect& dirty) const {
         const int lineHeight = designFont(window_.font).lineHeight();
         int y = 0;
         for (const QString& line : printed_) {
-            drawText(p, QRect(0, y, 0, lineHeight), Qt::AlignLeft, false, line, window_.font);
+            drawText(p, QRect(0, y, 0, lineHeight), Qt::AlignLeft, Overflow::RunOver, line,
+                     window_.font);
             y += lineHeight;
         }
     }
@@ -374,7 +395,7 @@ void Form::paint(QPainter& p, const QRect& dirty) const {
         const Control& c = **it;
         if (!c.visible() || !c.rect().toPixels().intersects(dirty)) continue;
         if (c.kind() == ControlKind::Label)
-            paintLabel(p, c);
+            paintLabel(p, c, clientRect());
         else
             paintPicture(p, c);
     }

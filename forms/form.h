@@ -106,6 +106,10 @@ public:
     static QString printForm(double number);
     const QStringList& printedLines() const { return printed_; }
 
+    // Where a label's caption puts its ink, one rectangle a line, in pixels of
+    // the client area (as textInk gives it); none where it shows no caption.
+    std::vector<QRect> captionInk(const Control& label) const;
+
     // The on-screen window while loaded, else nullptr.
     QWidget* widget() const;
 
@@ -153,6 +157,7 @@ private:
     void forgetPress();
     void updateCursor(const Control* under);
     bool insideClient(int x, int y) const;
+    QRect clientRect() const; // in pixels
 
     QString name_;
     WindowDesign window_;

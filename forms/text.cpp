@@ -1,11 +1,11 @@
 #include "text.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <tuple>
-#include <vector>
 
 namespace forms {
 namespace {
@@ -15,14 +15,26 @@ struct Line {
     int width; // pixels of ink advance, without trailing blanks
 };
 
-std::vector<Line> breakIntoLines(const QString& text, const DesignFont& font, int width) {
+// A text set in a font: the face, condensed if need be, and its lines.
+struct Setting {
+    QFont font;
+    std::vector<Line> lines;
+
+    int widest() const {
+        int widest = 0;
+        for (const Line& line : lines) widest = std::max(widest, line.width);
+        return widest;
+    }
+};
+
+std::vector<Line> breakIntoLines(const QString& text, const QFont& font, int width) {
     std::vector<Line> lines;
     QTextOption option;
     option.setWrapMode(width < 0 ? QTextOption::NoWrap : QTextOption::WordWrap);
     for (QString paragraph : text.split(QLatin1Char('\n'))) {
         if (paragraph.endsWith(QLatin1Char('\r'))) paragraph.chop(1);
         const size_t before = lines.size();
-        QTextLayout layout(paragraph, font.font);
+        QTextLayout layout(paragraph, font);
         layout.setTextOption(option);
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
@@ -36,47 +48,87 @@ std::vector<Line> breakIntoLines(const QString& text, const DesignFont& font, in
     return lines;
 }
 
+Setting typeset(const QString& text, const DesignFont& font, Overflow overflow, int width) {
+    Setting setting{font.font,
+                    breakIntoLines(text, font.font, overflow == Overflow::Wrap ? width : -1)};
+    // A face narrows in steps, not at every percent of stretch: the stretch
+    // goes down until the ink fits.
+    if (overflow == Overflow::Condense)
+        for (int stretch = 99; stretch > 50 && setting.widest() + font.overstrike > width;
+             --stretch) {
+            setting.font.setStretch(stretch);
+            setting.lines = breakIntoLines(text, setting.font, -1);
+        }
+    return setting;
+}
+
 // Captions are few and repainted often (every label a drag passes over):
-// their line breaks are worked out once.
-const std::vector<Line>& linesOf(const QString& text, const DesignFont& font, int width) {
-    using Key = std::tuple<const DesignFont*, int, QString>;
-    static std::map<Key, std::vector<Line>> known;
+// they are set once.
+const Setting& settingOf(const QString& text, const DesignFont& font, Overflow overflow,
+                         int width) {
+    using Key = std::tuple<const DesignFont*, Overflow, int, QString>;
+    static std::map<Key, Setting> known;
     if (known.size() > 1000) known.clear(); // captions that change as a level is played
-    Key key{&font, width, text};
+    if (overflow == Overflow::RunOver) width = -1;
+    Key key{&font, overflow, width, text};
     auto it = known.find(key);
     if (it == known.end())
-        it = known.emplace(std::move(key), breakIntoLines(text, font, width)).first;
+        it = known.emplace(std::move(key), typeset(text, font, overflow, width)).first;
     return it->second;
 }
 
-} // namespace
-
-int textWidth(const QString& text, const FontSpec& font) {
-    int widest = 0;
-    for (const Line& line : linesOf(text, designFont(font), -1))
-        widest = std::max(widest, line.width);
-    return widest;
-}
-
-void drawText(QPainter& painter, const QRect& box, int alignment, bool wrap, const QString& text,
-              const FontSpec& design) {
-    const DesignFont& font = designFont(design);
-    painter.save();
-    painter.setFont(font.font);
-    if (wrap) painter.setClipRect(box, Qt::IntersectClip);
+// Calls `place(line, rect)` for each line of the setting, with the line's
+// rectangle: from its top to the next line's top, across its ink's advance.
+template <typename Place>
+void placeLines(const Setting& setting, const DesignFont& font, const QRect& box, int alignment,
+                Place&& place) {
     int top = box.top();
-    for (const Line& line : linesOf(text, font, wrap ? box.width() : -1)) {
+    for (const Line& line : setting.lines) {
         const int inked = line.width + font.overstrike;
         int x = box.left();
         if (alignment & Qt::AlignHCenter)
             x += (box.width() - inked) / 2;
         else if (alignment & Qt::AlignRight)
             x += box.width() - inked;
-        for (int dx = 0; dx <= font.overstrike; ++dx)
-            painter.drawText(QPoint(x + dx, top + font.ascent), line.text);
+        place(line, QRect(x, top, inked, font.lineHeight()));
         top += font.lineHeight();
-        if (wrap && top >= box.bottom() + 1) break; // the rest is cut off anyway
     }
+}
+
+} // namespace
+
+int textWidth(const QString& text, const FontSpec& font) {
+    return settingOf(text, designFont(font), Overflow::RunOver, -1).widest();
+}
+
+std::vector<QRect> textInk(const QRect& box, int alignment, Overflow overflow, const QString& text,
+                           const FontSpec& design) {
+    const DesignFont& font = designFont(design);
+    const Setting& setting = settingOf(text, font, overflow, box.width());
+    const QFontMetricsF metrics(setting.font);
+    std::vector<QRect> ink;
+    placeLines(setting, font, box, alignment, [&](const Line& line, const QRect& rect) {
+        const QRectF glyphs = metrics.tightBoundingRect(line.text);
+        if (glyphs.isEmpty()) return;
+        const int baseline = rect.top() + font.ascent;
+        ink.push_back(QRect(QPoint(rect.left(), baseline + int(std::floor(glyphs.top()))),
+                            QPoint(rect.right(), baseline + int(std::ceil(glyphs.bottom())) - 1)));
+    });
+    return ink;
+}
+
+void drawText(QPainter& painter, const QRect& box, int alignment, Overflow overflow,
+              const QString& text, const FontSpec& design) {
+    const DesignFont& font = designFont(design);
+    const Setting& setting = settingOf(text, font, overflow, box.width());
+    painter.save();
+    painter.setFont(setting.font);
+    if (overflow == Overflow::Wrap) painter.setClipRect(box, Qt::IntersectClip);
+    placeLines(setting, font, box, alignment, [&](const Line& line, const QRect& rect) {
+        if (overflow == Overflow::Wrap && rect.top() > box.bottom()) return; // cut off anyway
+        for (int dx = 0; dx <= font.overstrike; ++dx)
+            painter.drawText(QPoint(rect.left() + dx, rect.top() + font.ascent), line.text);
+    });
     painter.restore();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/backgrounds.h"
 #include "assets/art.h"
+#include "assets/pale.h"
 
 #include <QtTest>
 
@@ -65,9 +66,11 @@ private slots:
         QCOMPARE(titlePixels, 0);
     }
 
-    // The carrots of bunny levels 4 to 6 are the first carrots with 53 pixels
-    // of a thin band, columns 8 to 37 and rows 39 to 46, left transparent.
-    void the_second_carrots_are_the_first_with_a_band_cut_out() {
+    // The carrots of bunny levels 4 to 6 are the first carrots without the
+    // light on their leaves: 53 pale pixels of a thin band, columns 8 to 37
+    // and rows 39 to 46, are transparent, so the bunch looks the same on the
+    // windows' light green.
+    void the_second_carrots_are_the_first_with_pale_pixels_cut_out() {
         const QImage first = assets::picture(Art::Carrots).pixmap().toImage();
         const QImage second = assets::picture(Art::CarrotsBunch).pixmap().toImage();
         const QRect band(QPoint(8, 39), QPoint(37, 46));
@@ -75,7 +78,9 @@ private slots:
         for (int y = 0; y < first.height(); ++y)
             for (int x = 0; x < first.width(); ++x) {
                 if (first.pixel(x, y) == second.pixel(x, y)) continue;
-                QVERIFY2(band.contains(x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                const QString where = QStringLiteral("%1,%2").arg(x).arg(y);
+                QVERIFY2(band.contains(x, y), qPrintable(where));
+                QVERIFY2(assets::isPale(first.pixel(x, y)), qPrintable(where));
                 QCOMPARE(qAlpha(second.pixel(x, y)), 0);
                 ++cut;
             }

@@ -1,8 +1,12 @@
-// Captions as the windows show them: bold that is bold, and lines at the
-// height the windows were laid out for, read from a window drawn on screen.
+// Captions as the windows show them: bold that is bold, lines at the height
+// the windows were laid out for, and every caption whole in its label, read
+// from a window drawn on screen.
 
+#include "app/credits.h"
+#include "app/instructions.h"
 #include "forms/form.h"
 #include "forms/text.h"
+#include "game.h"
 
 #include <QFile>
 #include <QImage>
@@ -50,6 +54,24 @@ QList<int> lineBottoms(const QImage& image) {
         inked = dark;
     }
     return bottoms;
+}
+
+QString spot(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// The window FormN of the game.
+forms::Form& windowOf(app::Windows& windows, int n) {
+    switch (n) {
+    case 23:
+        return windows.menu();
+    case 24:
+        return windows.credits();
+    case 25:
+        return windows.instructions();
+    default:
+        return *windows.level(n);
+    }
 }
 
 bool haveStandIns() {
@@ -126,40 +148,124 @@ private slots:
     }
 
     // The stand-ins run a little wider than the designed faces: a caption up
-    // to a twentieth too wide for a label that shows one line stays on it,
-    // running past the label's ends; otherwise it wraps within the label.
+    // to a twentieth too wide for a label too low to show a second line whole
+    // is drawn narrower, whole on one line within the label and the window;
+    // otherwise it wraps within the label.
     void captions_wrap_unless_just_too_wide_for_one_line_data() {
         QTest::addColumn<int>("percentOfCaption");
-        QTest::addColumn<int>("linesShown");
-        QTest::addColumn<bool>("staysOnOneLine");
+        QTest::addColumn<bool>("twoLinesHigh");
+        QTest::addColumn<int>("percentPastWindow");
+        QTest::addColumn<bool>("condensed");
         QTest::addColumn<int>("linesSeen");
-        QTest::newRow("3% too wide, one line shown") << 97 << 1 << true << 1;
-        QTest::newRow("10% too wide, one line shown") << 90 << 1 << false << 1;
-        QTest::newRow("3% too wide, two lines shown") << 97 << 2 << false << 2;
+        QTest::newRow("3% too wide, one line high") << 97 << false << 0 << true << 1;
+        QTest::newRow("3% too wide, past the window") << 97 << false << 4 << true << 1;
+        QTest::newRow("10% too wide, one line high") << 90 << false << 0 << false << 2;
+        QTest::newRow("3% too wide, two lines high") << 97 << true << 0 << false << 2;
     }
     void captions_wrap_unless_just_too_wide_for_one_line() {
         QFETCH(int, percentOfCaption);
-        QFETCH(int, linesShown);
-        QFETCH(bool, staysOnOneLine);
+        QFETCH(bool, twoLinesHigh);
+        QFETCH(int, percentPastWindow);
+        QFETCH(bool, condensed);
         QFETCH(int, linesSeen);
         const FontSpec font{QStringLiteral("Tahoma"), 8.25, true, false};
         const QString caption = QStringLiteral("Se si tiene premuto il tasto destro");
         const forms::DesignFont& face = forms::designFont(font);
-        const QRect box(100, 0, forms::textWidth(caption, font) * percentOfCaption / 100,
-                        linesShown == 1 ? face.lineHeight() + 2
-                                        : face.lineHeight() + face.ascent + 1);
+        const int width = forms::textWidth(caption, font) * percentOfCaption / 100;
+        const int left = percentPastWindow ? 800 - width * (100 - percentPastWindow) / 100 : 100;
+        // One line high: tall enough for a second line down to its baseline,
+        // not for its descenders.
+        const int height =
+            twoLinesHigh ? 2 * face.lineHeight() : face.lineHeight() + face.ascent + 1;
         forms::Control& label = *sign.find(QStringLiteral("sign"));
         label.setFont(font);
-        label.moveTo({box.left() * 15, 0, box.width() * 15, box.height() * 15});
+        label.moveTo({left * 15, 0, width * 15, height * 15});
         label.setCaption(caption);
         const QImage image = sign.widget()->grab().toImage();
-        bool inkBeyondEnds = false;
+        const QRect shown = QRect(left, 0, width, height) & image.rect();
+        int inkLeft = image.width(), inkRight = -1;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
-                if (qGray(image.pixel(x, y)) < 128 && (x < box.left() || x > box.right()))
-                    inkBeyondEnds = true;
-        QCOMPARE(inkBeyondEnds, staysOnOneLine);
+                if (qGray(image.pixel(x, y)) < 128) {
+                    inkLeft = std::min(inkLeft, x);
+                    inkRight = std::max(inkRight, x);
+                }
+        QVERIFY(inkLeft >= shown.left() && inkRight < shown.right());
+        // Whole on one line, the ink reaches close to both ends.
+        QCOMPARE(inkRight - inkLeft + 1 >= shown.width() * 9 / 10, condensed);
         QCOMPARE(lineBottoms(image).size(), linesSeen);
+    }
+
+    // Every caption of the menu, the credits, the instructions and the 22
+    // level windows, as loaded, lies whole inside its label and its window:
+    // no line runs past an edge or is cut off at the bottom.
+    void every_caption_shows_whole_data() {
+        QTest::addColumn<int>("form");
+        QTest::newRow("Form23, the menu") << 23;
+        QTest::newRow("Form24, the credits") << 24;
+        QTest::newRow("Form25, the instructions") << 25;
+        for (int k = 1; k <= 22; ++k)
+            QTest::newRow(
+                qPrintable(QStringLiteral("Form%1, %2").arg(k).arg(testing::levelName(k))))
+                << k;
+    }
+    void every_caption_shows_whole() {
+        if (!haveStandIns()) QSKIP("the wine stand-ins of Tahoma and MS Sans Serif are not here");
+        QFETCH(int, form);
+        testing::Game game;
+        forms::Form& w = windowOf(game.windows, form);
+        w.show();
+        const QRect client(0, 0, forms::twipsToPixels(w.clientWidth()),
+                           forms::twipsToPixels(w.clientHeight()));
+        int captions = 0;
+        for (const auto& c : w.controls()) {
+            const QRect shown = c->rect().toPixels() & client;
+            for (const QRect& line : w.captionInk(*c)) {
+                QVERIFY2(shown.contains(line),
+                         qPrintable(QStringLiteral("%1 \"%2\": a line inks %3 of %4")
+                                        .arg(c->name(), c->caption(), spot(line), spot(shown))));
+            }
+            captions += !c->caption().isEmpty();
+        }
+        QVERIFY(captions > 0);
+        w.unload();
+    }
+
+    // The second and third instructions are a little wider than their labels
+    // in the stand-in face, and their labels are one line high and wider than
+    // the window: each shows whole on one row, descenders and all, inside the
+    // window.
+    void the_instructions_lines_show_on_one_row_data() {
+        QTest::addColumn<QString>("label");
+        QTest::newRow("second line") << "Label3";
+        QTest::newRow("third line") << "Label4";
+    }
+    void the_instructions_lines_show_on_one_row() {
+        if (!haveStandIns()) QSKIP("the wine stand-ins of Tahoma and MS Sans Serif are not here");
+        QFETCH(QString, label);
+        testing::Game game;
+        forms::Form& w = game.windows.instructions();
+        w.show();
+        const forms::Control& line = *w.find(label);
+        const QImage image = w.widget()->grab().toImage();
+        const QRect shown = line.rect().toPixels() & image.rect();
+        const std::vector<QRect> ink = w.captionInk(line);
+        QCOMPARE(ink.size(), size_t(1));
+        QVERIFY(shown.contains(ink.front()));
+        // The rows the blue text inks: one band, down past the baseline.
+        QList<int> rows;
+        for (int y = shown.top(); y <= shown.bottom(); ++y)
+            for (int x = shown.left(); x <= shown.right(); ++x)
+                if (const QRgb p = image.pixel(x, y);
+                    qBlue(p) > 160 && qRed(p) < 96 && qGreen(p) < 96) {
+                    rows << y;
+                    break;
+                }
+        QVERIFY(!rows.isEmpty());
+        QCOMPARE(rows.size(), rows.back() - rows.front() + 1);
+        QVERIFY(rows.size() < forms::designFont(line.font()).lineHeight());
+        QVERIFY(rows.back() >= shown.top() + forms::designFont(line.font()).ascent);
+        QVERIFY(rows.back() < shown.bottom());
     }
 
 private:
