@@ -28,30 +28,30 @@ corner=3,3,1,1=c0ffc0
 title=0,208,792,1=0000ff
 field=40,300,1,1=dae5a6
 
-# One run of the program $1 whose caption holds $2, shown once checks $3...
-# hold: appends "milliseconds kilobytes processor-milliseconds" to the file $workdir/$1's name.
+# One run: "NAME CAPTION CHECK... -- PROGRAM [ARGS...]" runs the program
+# until its window, the one whose caption holds CAPTION, passes the checks,
+# and appends "milliseconds kilobytes processor-milliseconds" to the file NAME.
 run() {
-    local program=$1 caption=$2
-    shift 2
-    "$build/tools/viandoli_paint_timer" "$caption" "$@" -- "$build/$program" \
-        >> "$workdir/$(basename "$program")"
+    local name=$1
+    shift
+    "$build/tools/viandoli_paint_timer" "$@" >> "$workdir/$name"
 }
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR + 1) / 2)]}'; }
 
 for _ in $(seq "$runs"); do # interleaved, so that all see the same machine
-    run tools/viandoli_empty_window "empty window" "$corner"
-    run tools/viandoli_text_window "text window" "$corner" "$title"
-    run viandoli "VIANDOLI 2006-07" "$corner" "$title" "$field"
+    run empty "empty window" "$corner" -- "$build/tools/viandoli_yardstick_window"
+    run text "text window" "$corner" "$title" -- "$build/tools/viandoli_yardstick_window" VIANDOLI
+    run game "VIANDOLI 2006-07" "$corner" "$title" "$field" -- "$build/viandoli"
 done
 
 ms() { cut -d' ' -f1 "$workdir/$1" | median; }
 kb() { cut -d' ' -f2 "$workdir/$1" | median; }
 cpu() { cut -d' ' -f3 "$workdir/$1" | median; }
 awk -v runs="$runs" \
-    -v g="$(ms viandoli)" -v t="$(ms viandoli_text_window)" -v e="$(ms viandoli_empty_window)" \
-    -v gk="$(kb viandoli)" -v tk="$(kb viandoli_text_window)" -v ek="$(kb viandoli_empty_window)" \
-    -v gc="$(cpu viandoli)" -v tc="$(cpu viandoli_text_window)" -v ec="$(cpu viandoli_empty_window)" 'BEGIN {
+    -v g="$(ms game)" -v t="$(ms text)" -v e="$(ms empty)" \
+    -v gk="$(kb game)" -v tk="$(kb text)" -v ek="$(kb empty)" \
+    -v gc="$(cpu game)" -v tc="$(cpu text)" -v ec="$(cpu empty)" 'BEGIN {
     printf "start-up to the first full frame (median of %d): viandoli %.1f ms, text window %.1f ms, empty window %.1f ms\n", runs, g, t, e
     printf "ratios: viandoli / text window %.2f, viandoli / empty window %.2f\n", g / t, g / e
     printf "processor time until then: viandoli %.1f ms, text window %.1f ms, empty window %.1f ms, ratios %.2f and %.2f\n", gc, tc, ec, gc / tc, gc / ec
