@@ -5,7 +5,8 @@
 // file names ("x,y,width,height" in pixels) are left transparent.
 //   render_art in.svg out.argb [x,y,width,height ...]
 
-#include <QDataStream>
+#include "picture_file.h"
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -45,14 +46,7 @@ int main(int argc, char* argv[]) {
         painter.fillRect(QRect(v[0], v[1], v[2], v[3]), Qt::transparent);
     }
     painter.end();
-    QFile out(outPath);
-    if (!out.open(QIODevice::WriteOnly)) return fail(outPath, out.errorString());
-    QDataStream header(&out);
-    header.setByteOrder(QDataStream::LittleEndian);
-    header << quint32(image.width()) << quint32(image.height());
-    for (int y = 0; y < image.height(); ++y)
-        out.write(reinterpret_cast<const char*>(image.constScanLine(y)), image.width() * 4);
-    out.close();
-    if (out.error() != QFileDevice::NoError) return fail(outPath, out.errorString());
+    const QString error = writePicture(image, outPath);
+    if (!error.isEmpty()) return fail(outPath, error);
     return 0;
 }
