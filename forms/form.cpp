@@ -329,7 +329,7 @@ void paintPicture(QPainter& p, const Control& c) {
 
 // The window's picture, in bands of 64 rows. A picture that Qt cannot blend
 // straight onto the window (an indexed one) takes its general path, which
-// shares out areas of more than 96 rows to a pool of threads that it starts
+// shares out areas of 96 rows or more to a pool of threads that it starts
 // the first time: in bands the picture is drawn on this thread, at once.
 void paintWindowPicture(QPainter& p, const QImage& image) {
     constexpr int kBand = 64;

@@ -7,8 +7,8 @@
 // TITLE is a part of the window's caption. Each CHECK "x,y,width,height=rrggbb"
 // holds when some pixel of that rectangle of the window shows the colour; the
 // frame counts as shown when every check holds. The X server is asked
-// directly, a few hundred times a second, so that the time is the program's
-// and not the watcher's.
+// directly, every half millisecond, so that the time is the program's and
+// not the watcher's.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
