@@ -1,6 +1,5 @@
 // The two small windows that open over the menu and disable it until "OK".
 
-#include "app/backgrounds.h"
 #include "app/credits.h"
 #include "app/instructions.h"
 #include "app/menu.h"
@@ -36,7 +35,7 @@ void Form25::design() {
     window().caption = QStringLiteral("Il gruppo Viandoli - VIANDOLI - Istruzioni");
     window().clientWidth = 5985;
     window().clientHeight = 5055;
-    window().picture = &instructionsBackground();
+    window().picture = &assets::picture(assets::Art::InstructionsBackground);
     window().controlBox = false;
     window().startUpPosition = forms::StartUpPosition::WindowsDefault;
 

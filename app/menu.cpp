@@ -1,6 +1,5 @@
 #include "menu.h"
 
-#include "app/backgrounds.h"
 #include "app/credits.h"
 #include "app/instructions.h"
 #include "app/windows.h"
@@ -32,7 +31,7 @@ void Form23::design() {
     window().clientWidth = 11880;
     window().clientHeight = 8490;
     window().backColor = 0xC0FFC0;
-    window().picture = &menuBackground();
+    window().picture = &assets::picture(assets::Art::MenuBackground);
 
     auto text = [this](const char* name, forms::TwipRect r, const QString& caption,
                        const forms::FontSpec& font, forms::BgrColor colour) -> forms::Control& {

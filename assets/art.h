@@ -1,7 +1,8 @@
 #pragma once
-// Every picture, icon and cursor of the game, drawn as SVG under assets/,
-// rendered to its own pixel size by the build and loaded the first time a
-// window needs it.
+// Every picture, icon and cursor of the game, made by the build at its own
+// pixel size and loaded the first time a window needs it. The build renders
+// the drawings, SVG under assets/, and draws the backgrounds of the menu and
+// of the instructions from frog level 1's design (tools/render_backgrounds.cpp).
 
 #include "forms/picture.h"
 
@@ -28,6 +29,10 @@ enum class Art {
     OpenHand,         // cursor 32 x 32, hot spot (16, 14)
     PointingHand,     // cursor 32 x 32, hot spot (12, 1)
     Brush,            // cursor 32 x 32, hot spot (0, 0)
+    MenuBackground,   // 800 x 600, the level field behind the menu, faded
+    // 400 x 337, the level field at half size with its title, the
+    // characters and fruits, faded
+    InstructionsBackground,
 };
 
 const forms::Picture& picture(Art art);

@@ -355,14 +355,25 @@ void paintLabel(QPainter& p, const Control& c, const QRect& client) {
 void paintPicture(QPainter& p, const Control& c) {
     if (!c.picture()) return;
     const QRect r = c.rect().toPixels();
-    const QPixmap& pm = c.picture()->pixmap();
+    const QImage& image = c.picture()->image();
     if (c.stretch()) {
-        p.drawPixmap(r, pm);
+        p.drawImage(r, image);
     } else {
-        p.drawPixmap(
-            r.topLeft(), pm,
-            QRect(0, 0, std::min(r.width(), pm.width()), std::min(r.height(), pm.height())));
+        p.drawImage(
+            r.topLeft(), image,
+            QRect(0, 0, std::min(r.width(), image.width()), std::min(r.height(), image.height())));
     }
+}
+
+// The window's picture, in bands of 64 rows. A picture that Qt cannot blend
+// straight onto the window (an indexed one) takes its general path, which
+// shares out areas of 96 rows or more to a pool of threads that it starts
+// the first time: in bands the picture is drawn on this thread, at once.
+void paintWindowPicture(QPainter& p, const QImage& image) {
+    constexpr int kBand = 64;
+    for (int y = 0; y < image.height(); y += kBand)
+        p.drawImage(QPoint(0, y), image,
+                    QRect(0, y, image.width(), std::min(kBand, image.height() - y)));
 }
 
 } // namespace
@@ -380,7 +391,7 @@ std::vector<QRect> Form::captionInk(const Control& label) const {
 
 void Form::paint(QPainter& p, const QRect& dirty) const {
     p.fillRect(dirty, toQColor(window_.backColor));
-    if (window_.picture) p.drawPixmap(0, 0, window_.picture->pixmap());
+    if (window_.picture) paintWindowPicture(p, window_.picture->image());
     if (!printed_.isEmpty()) {
         p.setPen(Qt::black);
         const int lineHeight = designFont(window_.font).lineHeight();

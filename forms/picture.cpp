@@ -1,17 +1,19 @@
 #include "picture.h"
 
+#include <QPixmap>
+
 namespace forms {
 
-Picture::Picture(QSize size, Renderer render, QPoint hotSpot)
-    : size_(size), render_(std::move(render)), hotSpot_(hotSpot) {}
+Picture::Picture(QSize size, Loader load, QPoint hotSpot)
+    : size_(size), load_(std::move(load)), hotSpot_(hotSpot) {}
 
-const QPixmap& Picture::pixmap() const {
-    if (!pixmap_) pixmap_ = render_();
-    return *pixmap_;
+const QImage& Picture::image() const {
+    if (!image_) image_ = load_();
+    return *image_;
 }
 
 const QCursor& Picture::cursor() const {
-    if (!cursor_) cursor_ = QCursor(pixmap(), hotSpot_.x(), hotSpot_.y());
+    if (!cursor_) cursor_ = QCursor(QPixmap::fromImage(image()), hotSpot_.x(), hotSpot_.y());
     return *cursor_;
 }
 

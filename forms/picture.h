@@ -1,12 +1,11 @@
 #pragma once
-// A picture of the game (a drawing, an icon or a cursor), rendered the first time
+// A picture of the game (a drawing, an icon or a cursor), loaded the first time
 // it is needed and kept for the rest of the run.
 
 #include <QCursor>
-#include <QPixmap>
+#include <QImage>
 #include <QPoint>
 #include <QSize>
-#include <QString>
 #include <functional>
 #include <optional>
 
@@ -14,21 +13,23 @@ namespace forms {
 
 class Picture {
 public:
-    using Renderer = std::function<QPixmap()>;
+    using Loader = std::function<QImage()>;
 
     // hotSpot: the pixel that is the pointer's tip when the picture is used as a cursor.
-    Picture(QSize size, Renderer render, QPoint hotSpot);
+    Picture(QSize size, Loader load, QPoint hotSpot);
 
     QSize size() const { return size_; }
     QPoint hotSpot() const { return hotSpot_; }
-    const QPixmap& pixmap() const;
+    // The pixels as the windows draw them. They may lie in the program's own
+    // data, as the build made them: painters draw them from there, uncopied.
+    const QImage& image() const;
     const QCursor& cursor() const;
 
 private:
     QSize size_;
-    Renderer render_;
+    Loader load_;
     QPoint hotSpot_;
-    mutable std::optional<QPixmap> pixmap_;
+    mutable std::optional<QImage> image_;
     mutable std::optional<QCursor> cursor_;
 };
 

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Start-up benchmark: time from launch to a painted menu, and resident memory
-# once it is painted, for Viandoli and for an empty Qt window of the same size,
-# side by side on one Xvfb server. Prints the medians and their ratios.
+# Start-up benchmark: time from launch to the menu's first full frame on the
+# X server, and resident memory and processor time used once it is shown (the
+# processor time is the steadier figure while other work loads the machine),
+# for Viandoli and for two
+# Qt windows of the menu's size: one that shows one line of text (the floor
+# the menu is held to) and an empty one. All run side by side on one Xvfb
+# server, interleaved. Prints the medians, their ratios and differences.
 #   tools/benchmark.sh [build-dir] [runs]
 set -euo pipefail
 build=${1:-build}
-runs=${2:-9}
+runs=${2:-21}
 
 workdir=$(mktemp -d)
 exec 3> "$workdir/display"
@@ -16,41 +20,41 @@ for _ in $(seq 100); do [[ -s "$workdir/display" ]] && break; sleep 0.05; done
 export DISPLAY=":$(cat "$workdir/display")"
 unset QT_QPA_PLATFORM
 
-# One run: prints "milliseconds kilobytes" for the program $1 whose window
-# caption holds $2, timed until the window's corner shows light green.
+# A window counts as shown once it has painted its first frame whole: its
+# corner is light green and, where it shows more, the blue of the title
+# "VIANDOLI" crosses pixel row 208 and the menu's faded field has a cell at
+# (40, 300).
+corner=3,3,1,1=c0ffc0
+title=0,208,792,1=0000ff
+field=40,300,1,1=dae5a6
+
+# One run: "NAME CAPTION CHECK... -- PROGRAM [ARGS...]" runs the program
+# until its window, the one whose caption holds CAPTION, passes the checks,
+# and appends "milliseconds kilobytes processor-milliseconds" to the file NAME.
 run() {
-    local start end pid id x y rss
-    start=$(date +%s%N)
-    "$1" > /dev/null 2>&1 &
-    pid=$!
-    until id=$(xdotool search --onlyvisible --name "$2" 2> /dev/null | head -n 1) && [[ -n $id ]]; do
-        sleep 0.002
-    done
-    eval "$(xdotool getwindowgeometry --shell "$id")"
-    x=$((X + 3)) y=$((Y + 3))
-    until [[ $(import -window root -crop "1x1+$x+$y" -depth 8 txt:- 2> /dev/null |
-                sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p') == "192,255,192" ]]; do
-        sleep 0.002
-    done
-    end=$(date +%s%N)
-    rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
-    kill "$pid"
-    wait "$pid" 2> /dev/null || true
-    echo "$(((end - start) / 1000000)) $rss"
+    local name=$1
+    shift
+    "$build/tools/viandoli_paint_timer" "$@" >> "$workdir/$name"
 }
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR + 1) / 2)]}'; }
 
-: > "$workdir/game"
-: > "$workdir/empty"
-for _ in $(seq "$runs"); do # interleaved, so that both see the same machine
-    run "$build/tools/viandoli_empty_window" "empty window" >> "$workdir/empty"
-    run "$build/viandoli" "VIANDOLI 2006-07" >> "$workdir/game"
+for _ in $(seq "$runs"); do # interleaved, so that all see the same machine
+    run empty "empty window" "$corner" -- "$build/tools/viandoli_yardstick_window"
+    run text "text window" "$corner" "$title" -- "$build/tools/viandoli_yardstick_window" VIANDOLI
+    run game "VIANDOLI 2006-07" "$corner" "$title" "$field" -- "$build/viandoli"
 done
 
-game_ms=$(cut -d' ' -f1 "$workdir/game" | median)
-empty_ms=$(cut -d' ' -f1 "$workdir/empty" | median)
-game_kb=$(cut -d' ' -f2 "$workdir/game" | median)
-empty_kb=$(cut -d' ' -f2 "$workdir/empty" | median)
-echo "start-up to a painted window (median of $runs): viandoli ${game_ms} ms, empty window ${empty_ms} ms, ratio $(awk "BEGIN {printf \"%.2f\", $game_ms / $empty_ms}")"
-echo "resident memory: viandoli $((game_kb / 1024)) MiB, empty window $((empty_kb / 1024)) MiB, difference $(((game_kb - empty_kb) / 1024)) MiB"
+ms() { cut -d' ' -f1 "$workdir/$1" | median; }
+kb() { cut -d' ' -f2 "$workdir/$1" | median; }
+cpu() { cut -d' ' -f3 "$workdir/$1" | median; }
+awk -v runs="$runs" \
+    -v g="$(ms game)" -v t="$(ms text)" -v e="$(ms empty)" \
+    -v gk="$(kb game)" -v tk="$(kb text)" -v ek="$(kb empty)" \
+    -v gc="$(cpu game)" -v tc="$(cpu text)" -v ec="$(cpu empty)" 'BEGIN {
+    printf "start-up to the first full frame (median of %d): viandoli %.1f ms, text window %.1f ms, empty window %.1f ms\n", runs, g, t, e
+    printf "ratios: viandoli / text window %.2f, viandoli / empty window %.2f\n", g / t, g / e
+    printf "processor time until then: viandoli %.1f ms, text window %.1f ms, empty window %.1f ms, ratios %.2f and %.2f\n", gc, tc, ec, gc / tc, gc / ec
+    printf "resident memory: viandoli %.1f MiB, text window %.1f MiB, empty window %.1f MiB\n", gk / 1024, tk / 1024, ek / 1024
+    printf "memory differences: viandoli - text window %.1f MiB, viandoli - empty window %.1f MiB\n", (gk - tk) / 1024, (gk - ek) / 1024
+}'

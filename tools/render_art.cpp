@@ -9,7 +9,8 @@
 
 #include "assets/pale.h"
 
-#include <QDataStream>
+#include "picture_file.h"
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -64,14 +65,7 @@ int main(int argc, char* argv[]) {
                                 .arg(cut.section(QLatin1Char(':'), 0, 0))
                                 .arg(v[4]));
     }
-    QFile out(outPath);
-    if (!out.open(QIODevice::WriteOnly)) return fail(outPath, out.errorString());
-    QDataStream header(&out);
-    header.setByteOrder(QDataStream::LittleEndian);
-    header << quint32(image.width()) << quint32(image.height());
-    for (int y = 0; y < image.height(); ++y)
-        out.write(reinterpret_cast<const char*>(image.constScanLine(y)), image.width() * 4);
-    out.close();
-    if (out.error() != QFileDevice::NoError) return fail(outPath, out.errorString());
+    const QString error = writePicture(image, outPath);
+    if (!error.isEmpty()) return fail(outPath, error);
     return 0;
 }
