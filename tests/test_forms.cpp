@@ -291,7 +291,7 @@ private slots:
         mouse.doubleClick(*form, {5000, 5000});
         QVERIFY(!owned.widget()->isMinimized());
         QVERIFY(owned.widget()->isVisible());
-        QVERIFY(form->log.isEmpty()); // the disabled window itself took nothing
+        QVERIFY(form->log.isEmpty());    // the disabled window itself took nothing
         mouse.click(owned, {2000, 700}); // and the next click on the dialog counts
         QCOMPARE(owned.log.filter("click"), QStringList{"top click"});
     }
