@@ -97,17 +97,18 @@ bool FormWidget::event(QEvent* event) {
     // A disabled window hears of the pointer only here, before Qt drops it:
     // its presses and releases still count towards double clicks.
     if (form_ && !form_->enabled()) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: {
-            doubleClicks().pressCounts(*mouse, buttonBit(mouse->button()));
+            const auto& mouse = static_cast<const QMouseEvent&>(*event);
+            doubleClicks().pressCounts(mouse, buttonBit(mouse.button()));
             Application::Dispatch dispatch;
             form_->pressedWhileDisabled();
             break;
         }
         case QEvent::MouseButtonRelease:
-            doubleClicks().releaseCounts(buttonBit(mouse->button()));
+            doubleClicks().releaseCounts(
+                buttonBit(static_cast<const QMouseEvent&>(*event).button()));
             break;
         default:
             break;
