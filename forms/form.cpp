@@ -3,11 +3,11 @@
 #include "application.h"
 #include "form_widget.h"
 #include "picture.h"
+#include "placement.h"
 #include "text.h"
 
 #include <QApplication>
 #include <QPainter>
-#include <QScreen>
 #include <QWindow>
 
 namespace forms {
@@ -27,6 +27,12 @@ QWidget* Form::widget() const { return widget_; }
 void Form::show(const Form* owner) {
     if (!loaded_) load();
     if (!loaded_ || !widget_) return; // the load handler unloaded the window again
+    if (!widget_->isVisible()) {
+        const StartUpPosition at = window_.startUpPosition;
+        const bool onOwner = at == StartUpPosition::CenterOwner && owner && owner != this;
+        prepareFirstShow(*widget_, onOwner ? owner->widget_ : nullptr,
+                         at == StartUpPosition::CenterOwner || at == StartUpPosition::CenterScreen);
+    }
     if (owner && owner->widget_ && owner != this && !widget_->isVisible()) {
         // Owned through the native windows, not as a child widget: a child
         // would be disabled and destroyed with its owner. Only a dialog tells
@@ -53,13 +59,6 @@ void Form::load() {
     widget_->setCursor(Qt::ArrowCursor);
     shownPointer_ = nullptr;
     pointerIsCustom_ = false;
-    if (window_.startUpPosition == StartUpPosition::CenterOwner ||
-        window_.startUpPosition == StartUpPosition::CenterScreen) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect area = screen->availableGeometry();
-            widget_->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
-        }
-    }
     Form_Load();
 }
 

@@ -70,7 +70,8 @@ public:
     // while not yet on screen, it stays in front of the owner, as a dialog does
     // of the window that opened it, whatever the window manager raises, and
     // stays usable while the owner is disabled. When the owner unloads, the
-    // window stays, ownerless.
+    // window stays, ownerless. A window that opens centred opens centred on
+    // its owner, or on the screen without one (see placement.h).
     void show(const Form* owner = nullptr);
     // Destroys the controls and the on-screen window; the object stays.
     void unload();

@@ -23,6 +23,8 @@ public:
     // The pixels as the windows draw them. They may lie in the program's own
     // data, as the build made them: painters draw them from there, uncopied.
     const QImage& image() const;
+    // The picture as a pointer, grown with the screen's scale as the
+    // platform's own pointers are, its hot spot with it.
     const QCursor& cursor() const;
 
 private:
