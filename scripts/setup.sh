@@ -9,7 +9,8 @@ cd "$(dirname "$0")/.."
 packages=(build-essential cmake ninja-build qt6-base-dev qt6-svg-dev qt6-qpa-plugins
           fonts-wine fonts-dejavu-core)
 if [[ "${1:-}" == "--tests" ]]; then
-    packages+=(xvfb openbox icewm xdotool imagemagick clang-format desktop-file-utils libx11-dev)
+    packages+=(xvfb openbox icewm xdotool wmctrl x11-utils python3 imagemagick clang-format
+              desktop-file-utils libx11-dev)
 fi
 
 missing=()

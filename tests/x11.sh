@@ -33,6 +33,14 @@ start_xvfb() {
     unset QT_QPA_PLATFORM
 }
 
+stop_xvfb() {
+    if [[ -n "${xvfb_pid:-}" ]]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+    xvfb_pid=
+}
+
 # A window manager, with a home of its own so that no user's settings count.
 start_wm() {
     local wm=$1
@@ -123,3 +131,28 @@ expect_pixel() {
 menu_caption="VIANDOLI 2006-07"
 green="128,255,128"
 light_green="192,255,192"
+
+# A window's client area on the screen, "x y width height", once the window
+# has stopped moving (a window manager frames it, the game may place it once
+# more) or after 5 s.
+client_rect() {
+    local rect before=
+    for _ in $(seq 20); do
+        rect=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+                                       /^ *Width:/ {w = $2} /^ *Height:/ {h = $2} END {print x, y, w, h}')
+        [[ $rect == "$before" ]] && break
+        before=$rect
+        sleep 0.25
+    done
+    echo "$rect"
+}
+# The frame a window manager put around a window: "left right top bottom".
+frame_extents() {
+    xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.* = \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\)$/\1 \2 \3 \4/p'
+}
+# What panels and task bars leave free of the screen: "x y width height".
+work_area() {
+    xprop -root _NET_WORKAREA | sed -n 's/.* = \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\).*/\1 \2 \3 \4/p'
+}
+# The pointer's picture as the X server shows it: "width height hot-x hot-y".
+pointer_image() { python3 "$(dirname "${BASH_SOURCE[0]}")/pointer_image.py"; }
