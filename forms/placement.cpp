@@ -69,7 +69,11 @@ private:
     void place(const QMargins& frame) {
         asked_ = frameTopLeft(area_, around_, frame, window_.size());
         assumed_ = frame;
-        window_.move(asked_);
+        // Qt takes a top-level window's position as its frame's, except
+        // between the making of its native window and its framing: then as
+        // its client area's.
+        const bool ofClient = window_.testAttribute(Qt::WA_WState_Created) && !shown_;
+        window_.move(ofClient ? asked_ + QPoint(frame.left(), frame.top()) : asked_);
     }
 
     void firstShown() {
@@ -127,7 +131,5 @@ QPoint frameTopLeft(const QRect& area, const QRect& around, const QMargins& fram
 void prepareFirstShow(QWidget& window, const QWidget* owner, bool centred) {
     new Keeper(window, owner, centred);
 }
-
-QMargins lastFrame() { return framed(); }
 
 } // namespace forms

@@ -4,9 +4,12 @@
 //
 // A window opens with its whole frame (title bar and borders included) in
 // the screen's free area, the part that panels and task bars leave:
-// centred on its owner, or on that area when it has none. A window larger
-// than the area keeps its frame's top-left corner inside it, so that the
-// title bar and the window's top-left part stay in sight.
+// centred on its owner, or on that area when it has none. Where the frame
+// does not fit but the window's client area does (the menu on 800 x 600
+// over a task bar), the client area stays whole and the title bar gives
+// way. A window larger than the area keeps its frame's top-left corner
+// inside it, so that the title bar and the window's top-left part stay in
+// sight.
 //
 // The window manager's frame is known only once it has framed a window. A
 // window is placed as if it had the frame of the last window framed in this
@@ -39,9 +42,5 @@ QPoint frameTopLeft(const QRect& area, const QRect& around, const QMargins& fram
 // without one) or, when `centred` is false, leaves it where the window
 // manager puts new windows; and from then on keeps it at its design size.
 void prepareFirstShow(QWidget& window, const QWidget* owner, bool centred);
-
-// The frame the window manager gave the last window it framed (none before
-// the first, or without a window manager).
-QMargins lastFrame();
 
 } // namespace forms
