@@ -89,20 +89,20 @@ click_at $(screen_point "$credits" $((2400 + 487)) $((2400 + 247))) # "OK"
 gone "$menu_caption" "$credits" || fail "the credits did not close"
 
 # IceWM makes a window full-screen on request (Alt+F11, or as here a message
-# to the window manager), fixed size or not: the game asks it back.
+# to the window manager), fixed size or not: the game asks it back. Held off
+# the CPU meanwhile, the game lets the full screen be seen first.
 click_at $(screen_point "$menu" $((600 + 1447)) $((6600 + 187))) # "VIANDOLI RANOCCHIA"
 level=$(window "VIANDOLI: Rana1")
 placed=$(client_rect "$level")
-xprop -spy -id "$level" _NET_WM_STATE > "$workdir/states" 2>&1 &
-spy=$!
+kill -STOP "$game_pid"
 wmctrl -i -r "$level" -b add,fullscreen
-for _ in $(seq 50); do grep -q FULLSCREEN "$workdir/states" && break; sleep 0.1; done
-sleep 0.5
-kill "$spy"
-grep -q FULLSCREEN "$workdir/states" || fail "IceWM did not make the level full-screen"
-tail -n 1 "$workdir/states" | grep -q FULLSCREEN && fail "frog level 1 stayed full-screen"
+[[ $(client_rect "$level") == "0 0 1024 768" ]] ||
+    fail "IceWM did not make the level full-screen: $(client_rect "$level")"
+kill -CONT "$game_pid"
+for _ in $(seq 20); do [[ $(client_rect "$level") == "$placed" ]] && break; done
 [[ $(client_rect "$level") == "$placed" ]] ||
     fail "frog level 1 did not come back from full screen: $(client_rect "$level"), was $placed"
+xprop -id "$level" _NET_WM_STATE | grep -q FULLSCREEN && fail "frog level 1 is still full-screen"
 
 # --- larger than the screen -----------------------------------------------------
 
