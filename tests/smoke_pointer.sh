@@ -139,10 +139,18 @@ minimise_and_click_menu() {
     dialog=$(window "$2" "$menu")
     # Its button on the task bar, the second of the bar's three equal parts
     # (IceWM does not let a program minimise a dialog, but its task bar does).
-    local width height
+    # A click there minimises the dialog once the task bar shows it as the
+    # active window, a moment after IceWM has made it so.
+    for _ in $(seq 50); do [[ $(xdotool getactivewindow 2>/dev/null) == "$dialog" ]] && break; sleep 0.1; done
+    local width height minimised=false
     read -r width height < <(xdotool getdisplaygeometry)
-    click_at $((width / 2)) $((height - 10))
-    gone "$2" "$dialog" || fail "\"$2\" did not minimise from the task bar"
+    for _ in 1 2 3; do
+        sleep 0.5
+        click_at $((width / 2)) $((height - 10))
+        for _ in $(seq 20); do shown "$2" | grep -qxF "$dialog" || { minimised=true; break; }; sleep 0.1; done
+        $minimised && break
+    done
+    $minimised || fail "\"$2\" did not minimise from the task bar"
     click_at $(at "$(origin "$menu")" 300 300)
     dialog=$(window "$2" "$menu")
     read -r ox oy <<< "$3"
