@@ -10,7 +10,7 @@ packages=(build-essential cmake ninja-build qt6-base-dev qt6-svg-dev qt6-qpa-plu
           fonts-wine fonts-dejavu-core)
 if [[ "${1:-}" == "--tests" ]]; then
     packages+=(xvfb openbox icewm xdotool wmctrl x11-utils python3 imagemagick clang-format
-              desktop-file-utils libx11-dev)
+              desktop-file-utils libx11-dev libxfixes3)
 fi
 
 missing=()
