@@ -48,6 +48,9 @@ public:
           around_(owner ? owner->frameGeometry() : area_), centred_(centred) {
         if (centred_) place(framed());
         window_.installEventFilter(this);
+        calm_.setSingleShot(true);
+        calm_.setInterval(1000);
+        connect(&calm_, &QTimer::timeout, this, [this] { askedBack_ = 0; });
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -92,9 +95,13 @@ private:
 
     void stateChanged() {
         if (!(window_.windowState() & kNotDesignSize)) {
-            askedBack_ = 0;
+            // Back at its design size. A window manager that insists flips
+            // the window again at once; only a window that stays so for a
+            // moment is asked back afresh the next time.
+            calm_.start();
             return;
         }
+        calm_.stop();
         // A window manager may insist, as Xfwm does on a window as large as
         // the screen: after two requests it has its way (the window keeps its
         // fixed size all the same).
@@ -116,6 +123,7 @@ private:
     QWindow* native_ = nullptr;
     bool shown_ = false;
     int askedBack_ = 0;
+    QTimer calm_;
 };
 
 } // namespace

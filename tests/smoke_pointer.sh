@@ -23,7 +23,8 @@ at() {
 # Frog level 1's cell at column $1, row $2 (Left 480 + 600 c, Top 600 r,
 # 615 twips square), as a point of the screen.
 frog_cell() { at "$level_origin" $((480 + 600 * $1 + 307)) $((600 * $2 + 307)); }
-double_click_at() { xdotool mousemove --sync $1 click --repeat 2 --delay 250 1; }
+# The two clicks a fifth of a second apart, well within the double-click time.
+double_click_at() { xdotool mousemove --sync $1 click --repeat 2 --delay 200 1; }
 # Shows the menu's "VIANDOLI RANOCCHIA" (Label1: Left 600, Top 6600, 2895 x 375)
 # with a double click when $1 is "double"; sets $level and $level_origin.
 open_frog_level_1() {

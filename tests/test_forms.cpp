@@ -232,6 +232,14 @@ private slots:
         QCOMPARE(form->log.filter("click"), QStringList{"top click"});
     }
 
+    void a_press_is_forgotten_when_the_window_is_hidden() {
+        mouse.press(*form, {2000, 700});
+        form->widget()->hide();
+        form->widget()->show();
+        mouse.release(*form, {2000, 700});
+        QCOMPARE(form->log, QStringList{"top down 1"}); // no click
+    }
+
     void a_new_press_of_the_drags_button_ends_the_drag_and_counts() {
         form->dragOnPress = true;
         mouse.press(*form, {700, 700});
@@ -288,10 +296,13 @@ private slots:
         owned.show(form.get());
         form->setEnabled(false);
         owned.widget()->showMinimized();
-        mouse.doubleClick(*form, {5000, 5000});
+        // The first press brings the dialog back under the pointer; the
+        // second press of the double click, landing on it, is nothing.
+        mouse.doubleClick(*form, {2000, 700}, &owned);
         QVERIFY(!owned.widget()->isMinimized());
         QVERIFY(owned.widget()->isVisible());
-        QVERIFY(form->log.isEmpty());    // the disabled window itself took nothing
+        QVERIFY(form->log.isEmpty()); // the disabled window itself took nothing
+        QVERIFY(owned.log.isEmpty());
         mouse.click(owned, {2000, 700}); // and the next click on the dialog counts
         QCOMPARE(owned.log.filter("click"), QStringList{"top click"});
     }

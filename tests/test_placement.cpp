@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QtTest>
 
@@ -26,6 +27,34 @@ protected:
         window().clientWidth = 21000;
         window().clientHeight = 15750;
     }
+};
+
+// A window manager that puts a window back to full screen whenever it comes
+// back to its normal state, and counts how often that happened.
+class InsistingWindowManager : public QObject {
+public:
+    explicit InsistingWindowManager(QWidget& window) : window_(window) {
+        window.installEventFilter(this);
+    }
+    bool insisting = true;
+    int undone = 0;
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::WindowStateChange && insisting && !pending_ &&
+            !(window_.windowState() & Qt::WindowFullScreen) && undone < 50) {
+            ++undone;
+            pending_ = true;
+            QTimer::singleShot(0, this, [this] {
+                pending_ = false;
+                window_.setWindowState(Qt::WindowFullScreen);
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    bool pending_ = false;
 };
 
 } // namespace
@@ -115,6 +144,24 @@ private slots:
                      Qt::WindowStates());
         QTRY_COMPARE(w->size(), QSize(792, 566));
         QVERIFY(freeArea().contains(w->frameGeometry()));
+    }
+
+    // A window manager that puts the window back to full screen as soon as
+    // the game asks for its design size: after two requests the game lets it
+    // be, instead of flipping with it for ever; a second later it asks again.
+    void a_window_manager_that_insists_has_its_way() {
+        Game game;
+        QWidget* w = game.open(1).widget();
+        InsistingWindowManager wm(*w);
+        w->setWindowState(Qt::WindowFullScreen);
+        QTest::qWait(300);
+        QCOMPARE(wm.undone, 2);
+        QVERIFY(w->windowState() & Qt::WindowFullScreen);
+        wm.insisting = false;
+        w->setWindowState(Qt::WindowNoState);
+        QTest::qWait(1200);
+        w->setWindowState(Qt::WindowFullScreen);
+        QTRY_COMPARE(w->windowState() & Qt::WindowFullScreen, Qt::WindowStates());
     }
 };
 
