@@ -28,19 +28,19 @@ void Form::show(const Form* owner) {
     if (!loaded_) load();
     if (!loaded_ || !widget_) return; // the load handler unloaded the window again
     if (!widget_->isVisible()) {
+        const Form* by = owner && owner != this && owner->widget_ ? owner : nullptr;
         const StartUpPosition at = window_.startUpPosition;
-        const bool onOwner = at == StartUpPosition::CenterOwner && owner && owner != this;
-        prepareFirstShow(*widget_, onOwner ? owner->widget_ : nullptr,
+        prepareFirstShow(*widget_, at == StartUpPosition::CenterOwner && by ? by->widget_ : nullptr,
                          at == StartUpPosition::CenterOwner || at == StartUpPosition::CenterScreen);
-    }
-    if (owner && owner->widget_ && owner != this && !widget_->isVisible()) {
-        // Owned through the native windows, not as a child widget: a child
-        // would be disabled and destroyed with its owner. Only a dialog tells
-        // the window manager whom it belongs to.
-        widget_->setWindowFlags((widget_->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
-        widget_->winId();
-        owner->widget_->winId();
-        widget_->windowHandle()->setTransientParent(owner->widget_->windowHandle());
+        if (by) {
+            // Owned through the native windows, not as a child widget: a child
+            // would be disabled and destroyed with its owner. Only a dialog
+            // tells the window manager whom it belongs to.
+            widget_->setWindowFlags((widget_->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+            widget_->winId();
+            by->widget_->winId();
+            widget_->windowHandle()->setTransientParent(by->widget_->windowHandle());
+        }
     }
     widget_->show();
     widget_->activateWindow();
@@ -401,11 +401,12 @@ void Form::paint(QPainter& p, const QRect& dirty) const {
             y += lineHeight;
         }
     }
+    const QRect client = clientRect();
     for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
         const Control& c = **it;
         if (!c.visible() || !c.rect().toPixels().intersects(dirty)) continue;
         if (c.kind() == ControlKind::Label)
-            paintLabel(p, c, clientRect());
+            paintLabel(p, c, client);
         else
             paintPicture(p, c);
     }

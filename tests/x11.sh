@@ -8,7 +8,7 @@ workdir=$(mktemp -d)
 cleanup() {
     if [[ -n "${game_pid:-}" ]]; then kill -CONT "$game_pid" && kill "$game_pid"; fi 2>/dev/null || true
     stop_wm
-    if [[ -n "${xvfb_pid:-}" ]]; then kill "$xvfb_pid"; fi 2>/dev/null || true
+    stop_xvfb
     rm -rf "$workdir"
 }
 trap cleanup EXIT
@@ -33,13 +33,16 @@ start_xvfb() {
     unset QT_QPA_PLATFORM
 }
 
-stop_xvfb() {
-    if [[ -n "${xvfb_pid:-}" ]]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
+# Ends the process whose id the variable $1 holds, if any, and empties it.
+end_process() {
+    local pid=${!1:-}
+    if [[ -n $pid ]]; then
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
     fi
-    xvfb_pid=
+    printf -v "$1" '%s' ''
 }
+stop_xvfb() { end_process xvfb_pid; }
 
 # A window manager, with a home of its own so that no user's settings count.
 start_wm() {
@@ -65,13 +68,7 @@ start_wm() {
     for _ in $(seq 100); do xdotool get_num_desktops > /dev/null 2>&1 && break; sleep 0.05; done
     xdotool get_num_desktops > /dev/null 2>&1 || fail "$wm did not start: $(cat "$workdir/$wm.log")"
 }
-stop_wm() {
-    if [[ -n "${wm_pid:-}" ]]; then
-        kill "$wm_pid" 2>/dev/null || true
-        wait "$wm_pid" 2>/dev/null || true
-    fi
-    wm_pid=
-}
+stop_wm() { end_process wm_pid; }
 
 start_game() {
     "$program" > "$workdir/game.log" 2>&1 &
