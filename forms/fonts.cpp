@@ -98,6 +98,15 @@ DesignFont make(const FontSpec& wanted) {
 
 } // namespace
 
+QStringList missingFaceFiles() {
+    QStringList missing;
+    for (const Face& face : faces) {
+        const QString path = QString::fromLatin1(face.file);
+        if (!missing.contains(path) && !QFile::exists(path)) missing << path;
+    }
+    return missing;
+}
+
 const DesignFont& designFont(const FontSpec& wanted) {
     // A map keeps every font where it was made, for the references handed out.
     using Key = std::tuple<QString, long, bool, bool>;

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 namespace forms {
 
@@ -32,6 +33,12 @@ struct DesignFont {
 
     int lineHeight() const { return ascent + descent; }
 };
+
+// The stand-ins' files that are not on this computer, and the Debian package
+// that has them. Without them captions are drawn in DejaVu Sans, which runs
+// wider: some no longer fit their labels.
+QStringList missingFaceFiles();
+inline constexpr char kFaceFilesPackage[] = "fonts-wine";
 
 // The font for a design font, made once and kept for the run.
 const DesignFont& designFont(const FontSpec& wanted);

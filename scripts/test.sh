@@ -2,11 +2,12 @@
 # Builds Viandoli (installing what is missing) and runs every test: the unit
 # tests on Qt's offscreen platform, the same tests once more under
 # AddressSanitizer and UndefinedBehaviorSanitizer, and the end-to-end smoke
-# test of the real program under Xvfb.
+# tests of the real program under Xvfb. Every ctest call fails when it
+# finds no test to run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-VIANDOLI_CMAKE_FLAGS="-DVIANDOLI_WERROR=ON" scripts/setup.sh --tests
+VIANDOLI_CMAKE_FLAGS="-DVIANDOLI_WERROR=ON -DBUILD_TESTING=ON" scripts/setup.sh --tests
 jobs=$(nproc)
 
 echo "== code follows .clang-format"
@@ -25,17 +26,16 @@ for ((i = 0; i < ${#layers[@]}; i++)); do
 done
 
 echo "== unit tests"
-(cd build && ctest --output-on-failure -j "$jobs" -E smoke)
+(cd build && ctest --output-on-failure --no-tests=error -j "$jobs" -E smoke)
 
 echo "== unit tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVIANDOLI_WERROR=ON \
-      -DVIANDOLI_SANITIZE=ON > /dev/null
-cmake --build build-sanitize
+scripts/build.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVIANDOLI_WERROR=ON -DBUILD_TESTING=ON \
+    -DVIANDOLI_SANITIZE=ON
 (cd build-sanitize &&
  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
  LSAN_OPTIONS=suppressions=$PWD/../tests/lsan.supp:print_suppressions=0 \
  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
- ctest --output-on-failure -j "$jobs" -E smoke)
+ ctest --output-on-failure --no-tests=error -j "$jobs" -E smoke)
 
-echo "== end-to-end smoke test"
-(cd build && ctest --output-on-failure -R smoke)
+echo "== end-to-end tests"
+(cd build && ctest --output-on-failure --no-tests=error -R smoke)

@@ -1,30 +1,82 @@
 #!/usr/bin/env bash
 # Installs the build into a private prefix, the way a school installs the game
-# once, and checks that exactly the game, its desktop entry and its icon land
-# where the desktop's menu looks for them.
+# once, and checks:
+# - exactly the game, its desktop entry and its icon land where the desktop's
+#   menu looks for them, the game without its debugging information;
+# - the installed game starts from there, wherever the build folder is, and
+#   shows its menu on a real X server (Xvfb), and says so in one line on
+#   standard error when the font files it wants are missing;
+# - without a desktop it says so in one line and ends;
+# - the README's uninstall command then leaves nothing of the game behind.
 #   tests/install.sh CMAKE BUILD_DIR
 set -euo pipefail
 cmake=$1
-build=$2
+build=$(cd "$2" && pwd)
+source "$(dirname "$0")/x11.sh"
 
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
-"$cmake" --install "$build" --prefix "$prefix" > /dev/null
-
-fail() {
-    echo "install: $*" >&2
-    exit 1
-}
-
-expected="bin/viandoli
+prefix=$workdir/prefix
+program=$prefix/bin/viandoli
+# The install records what it put in for the uninstall to remove. As one
+# component (all of the game), it keeps that record in a file of its own, and
+# leaves install_manifest.txt, the record of a real install, as it was.
+record=$build/install_manifest_Unspecified.txt
+"$cmake" --install "$build" --prefix "$prefix" --strip --component Unspecified > /dev/null
+the_game="bin/viandoli
 share/applications/viandoli.desktop
 share/icons/hicolor/scalable/apps/viandoli.svg"
-installed=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort)
-[[ $installed == "$expected" ]] ||
-    fail "the installed files are not the game, its entry and its icon:"$'\n'"$(diff <(echo "$expected") <(echo "$installed"))"
+installed() { (cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort); }
+[[ $(installed) == "$the_game" ]] ||
+    fail "the installed files are not the game, its entry and its icon:"$'\n'"$(diff <(echo "$the_game") <(installed))"
 
-[[ -x $prefix/bin/viandoli ]] || fail "bin/viandoli is not executable"
+[[ -x $program ]] || fail "bin/viandoli is not executable"
+sections=$(readelf --section-headers --wide "$program")
+grep -qE ' \.(symtab|debug_[a-z]+) ' <<< "$sections" &&
+    fail "bin/viandoli keeps its symbols or debugging information: $(grep -oE ' \.(symtab|debug_[a-z]+) ' <<< "$sections" | tr -d '\n')"
 entry=$prefix/share/applications/viandoli.desktop
 grep -qx 'Exec=viandoli' "$entry" || fail "the desktop entry does not start bin/viandoli"
 grep -qx 'Icon=viandoli' "$entry" || fail "the desktop entry does not show the installed icon"
-echo "install: bin/viandoli, its desktop entry and its icon are in place"
+
+# Started from a folder of its own, the installed game shows its menu.
+start_xvfb
+cd "$workdir"
+mkdir -m 700 "$workdir/runtime"
+export XDG_RUNTIME_DIR=$workdir/runtime
+menu_shows() {
+    local menu mx my
+    menu=$(window "$menu_caption")
+    read -r mx my _ < <(client_rect "$menu")
+    expect_pixel $((mx + 2)) $((my + 2)) "$light_green" ||
+        fail "$1: the menu's corner is not light green: $(pixel $((mx + 2)) $((my + 2)))"
+}
+start_game
+menu_shows "the installed game"
+stop_game
+said() { grep '^viandoli:' "$workdir/$1" || true; }
+[[ -z $(said game.log) ]] || fail "the installed game complained: $(said game.log)"
+
+# With the wine fonts out of its sight, it names them, and the package, once.
+wine_fonts=/usr/share/wine/fonts
+namespace=(unshare --mount)
+[[ $(id -u) -eq 0 ]] || namespace=(unshare --map-root-user --mount)
+# shellcheck disable=SC2016 # expanded by the inner shell
+"${namespace[@]}" sh -c 'mount -t tmpfs none "$1" && exec "$2"' sh "$wine_fonts" "$program" \
+    > "$workdir/game.log" 2>&1 &
+game_pid=$!
+menu_shows "the game without its fonts"
+stop_game
+[[ $(said game.log | wc -l) -eq 1 ]] &&
+    grep -q "$wine_fonts/tahoma.ttf" "$workdir/game.log" && grep -q "fonts-wine" "$workdir/game.log" ||
+    fail "without its fonts the game did not say which, in one line: $(cat "$workdir/game.log")"
+
+# Without a desktop, one line and exit 1.
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" > "$workdir/nodesktop.log" 2>&1 || status=$?
+[[ $status -eq 1 && $(wc -l < "$workdir/nodesktop.log") -eq 1 ]] &&
+    grep -q "graphical desktop" "$workdir/nodesktop.log" ||
+    fail "without a desktop the game ended with $status and said: $(cat "$workdir/nodesktop.log")"
+
+# The README's uninstall, on this install's record.
+"$cmake" -DMANIFEST="$record" -P "$build/uninstall.cmake" > /dev/null
+rm -f "$record"
+[[ -z $(installed) ]] || fail "the uninstall left: $(installed)"
+echo "install: the lean game, its entry and its icon installed, started, and removed again"

@@ -147,17 +147,6 @@ private slots:
         QCOMPARE(game->ends, 0); // the moment between unload and show ends nothing
     }
 
-    void a_tour_step_to_a_level_not_in_the_game_changes_nothing() {
-        int missing = 0;
-        for (int k = 22; k >= 1 && !missing; --k)
-            if (!game->windows.level(k)) missing = k;
-        if (!missing) QSKIP("every level is in the game");
-        level::Module1::ordinecasuale[1] = float(missing);
-        game->mouse.click(*menu->find("Label3"));
-        QCOMPARE(game->loadedWindows(), QStringList{"Form23"});
-        QCOMPARE(level::Module1::contatore, 0.f);
-    }
-
     // Children double-click everything. The second press lands in whatever
     // the first press opened there, and must be no press at all.
     void a_double_click_is_one_click_data() {

@@ -4,11 +4,11 @@
 
 #include "app/credits.h"
 #include "app/instructions.h"
+#include "forms/fonts.h"
 #include "forms/form.h"
 #include "forms/text.h"
 #include "game.h"
 
-#include <QFile>
 #include <QImage>
 #include <QWidget>
 #include <QtTest>
@@ -74,10 +74,15 @@ forms::Form& windowOf(app::Windows& windows, int n) {
     }
 }
 
-bool haveStandIns() {
-    return QFile::exists(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf")) &&
-           QFile::exists(QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf"));
+// What is amiss when the stand-ins of the design faces are not here: the
+// set-up installs them, and these tests measure them.
+QString standInsAmiss() {
+    const QStringList missing = forms::missingFaceFiles();
+    if (missing.isEmpty()) return {};
+    return QStringLiteral("missing %1: install the Debian package %2")
+        .arg(missing.join(QStringLiteral(", ")), QLatin1String(forms::kFaceFilesPackage));
 }
+#define REQUIRE_STAND_INS() QVERIFY2(standInsAmiss().isEmpty(), qPrintable(standInsAmiss()))
 
 } // namespace
 
@@ -131,7 +136,7 @@ private slots:
         QTest::newRow("title band") << "Tahoma" << 18.0 << "MENU" << 24 << 29;
     }
     void lines_sit_where_the_windows_put_them() {
-        if (!haveStandIns()) QSKIP("the wine stand-ins of Tahoma and MS Sans Serif are not here");
+        REQUIRE_STAND_INS();
         QFETCH(QString, face);
         QFETCH(double, points);
         QFETCH(QString, word);
@@ -210,7 +215,7 @@ private slots:
                 << k;
     }
     void every_caption_shows_whole() {
-        if (!haveStandIns()) QSKIP("the wine stand-ins of Tahoma and MS Sans Serif are not here");
+        REQUIRE_STAND_INS();
         QFETCH(int, form);
         testing::Game game;
         forms::Form& w = windowOf(game.windows, form);
@@ -241,7 +246,7 @@ private slots:
         QTest::newRow("third line") << "Label4";
     }
     void the_instructions_lines_show_on_one_row() {
-        if (!haveStandIns()) QSKIP("the wine stand-ins of Tahoma and MS Sans Serif are not here");
+        REQUIRE_STAND_INS();
         QFETCH(QString, label);
         testing::Game game;
         forms::Form& w = game.windows.instructions();
