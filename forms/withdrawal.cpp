@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #ifdef VIANDOLI_XCB
 #include <QtGui/qguiapplication_platform.h>
@@ -102,7 +103,8 @@ void askToUnroll(xcb_connection_t* connection, xcb_window_t window) {
 // that it goes with it.
 class Return : public QObject, public QAbstractNativeEventFilter {
 public:
-    explicit Return(QWidget& window) : QObject(&window), window_(window), at_(window.pos()) {
+    explicit Return(QWidget& window)
+        : QObject(&window), window_(window), at_(window.geometry().topLeft()) {
         setObjectName(QLatin1String(kReturnName));
         patience_.setSingleShot(true);
         patience_.setInterval(kPatience);
@@ -184,7 +186,9 @@ private:
         // Shown again minimised it would stay minimised.
         if (window_.windowState() & Qt::WindowMinimized)
             window_.setWindowState(window_.windowState() & ~Qt::WindowMinimized);
-        window_.move(at_);
+        // Its client area where it was: how large the frame is, Qt knows
+        // again only once the window manager frames the window anew.
+        if (QWindow* native = window_.windowHandle()) native->setPosition(at_);
         window_.show();
         window_.raise();
         window_.activateWindow();

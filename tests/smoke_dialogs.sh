@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # End-to-end: the credits and the instructions, hidden away by the window
 # manager while the menu waits for them, come back whole at the first click
-# on the menu: shown, not rolled up, not kept below, on the current
-# workspace; and their "OK" then gives the menu back. Under Xfwm: rolled up
+# on the menu: shown where they were, not rolled up, not kept below, on the
+# current workspace; and their "OK" then gives the menu back. Under Xfwm: rolled up
 # with the mouse wheel over the title bar, and kept below the other windows.
 # Under IceWM: moved alone to another workspace.
 #   tests/smoke_dialogs.sh path/to/viandoli
@@ -35,13 +35,15 @@ in_sight() {
 
 # Opens each dialog from the menu, has the window manager hide it with
 # "hide_$1 ID", clicks the menu once, and expects the dialog back in sight
-# within 5 s and closed by its "OK".
+# within 5 s, where it was, and closed by its "OK".
 hide_and_click_menu() {
-    local how=$1 entry opener caption ok dialog
+    local how=$1 entry opener caption ok dialog place
     for entry in "${dialogs[@]}"; do
         IFS='|' read -r opener caption ok <<< "$entry"
         click_at $(at "$(origin "$menu")" $opener)
         dialog=$(window "$caption" "$menu")
+        xdotool windowmove --sync "$dialog" 500 350 # where the child dragged it
+        place=$(client_rect "$dialog")
         "hide_$how" "$dialog"
         for _ in $(seq 50); do in_sight "$dialog" || break; sleep 0.1; done
         ! in_sight "$dialog" || fail "\"$caption\" is still in sight after \"$how\""
@@ -49,6 +51,8 @@ hide_and_click_menu() {
         for _ in $(seq 50); do in_sight "$dialog" && break; sleep 0.1; done
         in_sight "$dialog" || fail "one click on the menu did not bring back \"$caption\" ($how):" \
             "$(xwininfo -id "$dialog" | grep 'Map State') $(states "$dialog" | xargs)"
+        [[ $(client_rect "$dialog") == "$place" ]] ||
+            fail "\"$caption\" came back at $(client_rect "$dialog"), not where it was: $place"
         click_at $(at "$(origin "$dialog")" $ok)
         gone "$caption" "$dialog" || fail "\"$caption\" did not close with its \"OK\" after \"$how\""
     done
