@@ -39,6 +39,12 @@ end_process() {
     if [[ -n $pid ]]; then
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
+        # Not a child of the test's (wait does not wait for it): until it is
+        # gone, or only a zombie.
+        for _ in $(seq 100); do
+            [[ $(ps -o stat= -p "$pid" 2> /dev/null) == [^Z]* ]] || break
+            sleep 0.05
+        done
     fi
     printf -v "$1" '%s' ''
 }
@@ -80,7 +86,16 @@ start_wm() {
     xdotool get_num_desktops > /dev/null 2>&1 || fail "$wm did not start: $(cat "$workdir/$wm.log")"
 }
 stop_wm() {
+    # The Xfconf daemon writes Xfwm's settings into the test's folder as it
+    # ends: it must have ended before the folder goes.
+    local xfconf_pid=
+    if [[ -n ${bus_pid:-} ]]; then
+        xfconf_pid=$(DBUS_SESSION_BUS_ADDRESS=$(cat "$workdir/bus") dbus-send --session --print-reply \
+            --dest=org.freedesktop.DBus / org.freedesktop.DBus.GetConnectionUnixProcessID \
+            string:org.xfce.Xfconf 2> /dev/null | awk '/uint32/ {print $2}') || true
+    fi
     end_process wm_pid
+    end_process xfconf_pid
     end_process bus_pid
 }
 
