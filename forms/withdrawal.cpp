@@ -186,9 +186,12 @@ private:
         // Shown again minimised it would stay minimised.
         if (window_.windowState() & Qt::WindowMinimized)
             window_.setWindowState(window_.windowState() & ~Qt::WindowMinimized);
-        // Its client area where it was: how large the frame is, Qt knows
-        // again only once the window manager frames the window anew.
-        if (QWindow* native = window_.windowHandle()) native->setPosition(at_);
+        // Where it stood. A window the program placed keeps its place by
+        // itself (its frame goes where the window manager leaves it when it
+        // lets it go); one the window manager placed would be placed anew,
+        // unless its client area is asked back where it was.
+        QWindow* native = window_.windowHandle();
+        if (native && !window_.testAttribute(Qt::WA_Moved)) native->setPosition(at_);
         window_.show();
         window_.raise();
         window_.activateWindow();

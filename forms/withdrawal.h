@@ -10,7 +10,9 @@
 // that sees the window mapped again before that may keep it withdrawn for
 // good (IceWM does). Under X11 that is when it sets the window's WM_STATE
 // to Withdrawn or deletes it; a window it never managed comes back at once,
-// and one it does not answer for after a second comes back all the same.
+// and one it does not answer for after a second comes back all the same. A
+// window rolled up is first asked to unroll, and withdrawn once unrolled (or
+// after a second): Xfwm ignores the withdrawal of a rolled-up window.
 // Elsewhere the window is hidden and shown in one go.
 
 class QWidget;
