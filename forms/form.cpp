@@ -5,6 +5,7 @@
 #include "picture.h"
 #include "placement.h"
 #include "text.h"
+#include "withdrawal.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -74,6 +75,7 @@ void Form::unload() {
             for (QWindow* owned : QGuiApplication::topLevelWindows())
                 if (owned->transientParent() == own) owned->setTransientParent(nullptr);
         widget_->detach();
+        stopBringingBack(*widget_);
         widget_->hide();
         widget_->deleteLater();
         widget_ = nullptr;
@@ -194,9 +196,9 @@ void Form::pressedWhileDisabled() {
         if (!owned->windowHandle() || owned->windowHandle()->transientParent() != own ||
             !owned->isVisible())
             continue;
-        if (owned->isMinimized()) owned->showNormal();
-        owned->raise();
-        owned->activateWindow();
+        // Raising alone does not bring back a window rolled up to its title
+        // bar or left on another workspace.
+        bringBack(*owned);
     }
 }
 

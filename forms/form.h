@@ -25,7 +25,8 @@
 //   minimised, or a move or press arrives with that button no longer held)
 //   the drag ends as a release outside the window.
 // - A press on a window disabled by a window it owns brings that window back
-//   in front, as a desktop does for a dialog.
+//   whole and in front, on the current workspace, however the window manager
+//   hid it (see withdrawal.h).
 
 #include "control.h"
 #include "units.h"

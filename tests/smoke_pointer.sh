@@ -13,13 +13,6 @@ start_xvfb
 
 orange="255,192,128" # a blank cell
 
-# The point of the screen at twips ($2, $3) of the client area whose corner
-# is the origin $1 ("x y").
-at() {
-    local x y
-    read -r x y <<< "$1"
-    echo "$((x + $2 / 15)) $((y + $3 / 15))"
-}
 # Frog level 1's cell at column $1, row $2 (Left 480 + 600 c, Top 600 r,
 # 615 twips square), as a point of the screen.
 frog_cell() { at "$level_origin" $((480 + 600 * $1 + 307)) $((600 * $2 + 307)); }

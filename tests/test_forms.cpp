@@ -290,17 +290,21 @@ private slots:
     }
 
     // A click on a window disabled by its dialog brings the dialog back in
-    // front, restored if it was minimised.
+    // front, restored if it was minimised, where it stood and still owned.
     void a_press_on_a_disabled_owner_brings_back_what_it_owns() {
         Playground owned;
         owned.show(form.get());
         form->setEnabled(false);
+        owned.widget()->move(owned.widget()->pos() + QPoint(40, 30)); // as the child left it
+        const QPoint at = owned.widget()->pos();
         owned.widget()->showMinimized();
         // The first press brings the dialog back under the pointer; the
         // second press of the double click, landing on it, is nothing.
         mouse.doubleClick(*form, {2000, 700}, &owned);
         QVERIFY(!owned.widget()->isMinimized());
         QVERIFY(owned.widget()->isVisible());
+        QCOMPARE(owned.widget()->pos(), at);
+        QCOMPARE(owned.widget()->windowHandle()->transientParent(), form->widget()->windowHandle());
         QVERIFY(form->log.isEmpty()); // the disabled window itself took nothing
         QVERIFY(owned.log.isEmpty());
         mouse.click(owned, {2000, 700}); // and the next click on the dialog counts

@@ -90,8 +90,14 @@ private slots:
         QCOMPARE(dialog.widget()->windowHandle()->transientParent(),
                  menu->widget()->windowHandle());
         QVERIFY(menu->widget()->isVisible());
-        game->mouse.click(*menu->find("Label1")); // the menu ignores the mouse meanwhile
+        const QPoint at = dialog.widget()->pos();
+        // The menu ignores the mouse meanwhile; a click on it brings the
+        // dialog back, where it stood, and the menu stays disabled.
+        game->mouse.click(*menu->find("Label1"));
         QCOMPARE(game->loadedWindows(), (QStringList{"Form23", window}));
+        QVERIFY(!menu->enabled());
+        QVERIFY(dialog.widget()->isVisible());
+        QCOMPARE(dialog.widget()->pos(), at);
         game->mouse.click(*dialog.find("Label1")); // "OK"
         QVERIFY(!dialog.loaded());
         QVERIFY(menu->enabled());

@@ -1,7 +1,7 @@
 # Shared by the end-to-end tests: a private Xvfb server, a window manager on
 # it, the game started and stopped, and looking at the screen with real X
 # input (xdotool) and real pixels (ImageMagick's import).
-#   source tests/x11.sh; start_xvfb [WIDTHxHEIGHT]; start_wm openbox|icewm
+#   source tests/x11.sh; start_xvfb [WIDTHxHEIGHT]; start_wm openbox|icewm|xfwm4
 # The sourcing script sets $program, the game to start.
 
 workdir=$(mktemp -d)
@@ -39,6 +39,12 @@ end_process() {
     if [[ -n $pid ]]; then
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
+        # Not a child of the test's (wait does not wait for it): until it is
+        # gone, or only a zombie.
+        for _ in $(seq 100); do
+            [[ $(ps -o stat= -p "$pid" 2> /dev/null) == [^Z]* ]] || break
+            sleep 0.05
+        done
     fi
     printf -v "$1" '%s' ''
 }
@@ -60,6 +66,17 @@ start_wm() {
         : > "$workdir/.icewm/toolbar"
         set -- icewm
         ;;
+    xfwm4)
+        # Xfwm reads its settings through Xfconf, which it reaches over a
+        # session bus: one of its own, ended with it (and the Xfconf daemon
+        # that the bus starts goes with the bus).
+        HOME=$workdir XDG_CONFIG_HOME=$workdir XDG_CACHE_HOME=$workdir \
+            dbus-daemon --session --fork --print-address=3 --print-pid=4 \
+            3> "$workdir/bus" 4> "$workdir/bus.pid" || fail "no session bus for xfwm4"
+        bus_pid=$(cat "$workdir/bus.pid")
+        set -- env DBUS_SESSION_BUS_ADDRESS="$(cat "$workdir/bus")" NO_AT_BRIDGE=1 \
+            xfwm4 --compositor=off --sm-client-disable
+        ;;
     *) fail "no window manager \"$wm\"" ;;
     esac
     HOME=$workdir XDG_CONFIG_HOME=$workdir XDG_CACHE_HOME=$workdir "$@" > "$workdir/$wm.log" 2>&1 &
@@ -68,7 +85,19 @@ start_wm() {
     for _ in $(seq 100); do xdotool get_num_desktops > /dev/null 2>&1 && break; sleep 0.05; done
     xdotool get_num_desktops > /dev/null 2>&1 || fail "$wm did not start: $(cat "$workdir/$wm.log")"
 }
-stop_wm() { end_process wm_pid; }
+stop_wm() {
+    # The Xfconf daemon writes Xfwm's settings into the test's folder as it
+    # ends: it must have ended before the folder goes.
+    local xfconf_pid=
+    if [[ -n ${bus_pid:-} ]]; then
+        xfconf_pid=$(DBUS_SESSION_BUS_ADDRESS=$(cat "$workdir/bus") dbus-send --session --print-reply \
+            --dest=org.freedesktop.DBus / org.freedesktop.DBus.GetConnectionUnixProcessID \
+            string:org.xfce.Xfconf 2> /dev/null | awk '/uint32/ {print $2}') || true
+    fi
+    end_process wm_pid
+    end_process xfconf_pid
+    end_process bus_pid
+}
 
 start_game() {
     "$program" > "$workdir/game.log" 2>&1 &
@@ -112,6 +141,13 @@ origin() {
     xdotool getmouselocation | sed 's/^x:\([0-9]*\) y:\([0-9]*\) .*/\1 \2/'
 }
 click_at() { xdotool mousemove --sync "$1" "$2" click 1; }
+# The point of the screen at twips ($2, $3) of the client area whose corner
+# is the origin $1 ("x y").
+at() {
+    local x y
+    read -r x y <<< "$1"
+    echo "$((x + $2 / 15)) $((y + $3 / 15))"
+}
 # Waits up to 5 s for the pixel at ($1, $2) to be (or, with "!", not to be) $3.
 expect_pixel() {
     local x=$1 y=$2 want=$3 not=false
