@@ -71,9 +71,9 @@ start_game
 menu=$(window "$menu_caption")
 # The wheel turned over the title bar rolls the window up.
 hide_rolled_up() {
-    local x y width left right top bottom
+    local x y width top
     read -r x y width _ < <(client_rect "$1")
-    read -r left right top bottom < <(frame_extents "$1")
+    read -r _ _ top _ < <(frame_extents "$1")
     xdotool mousemove --sync $((x + width / 2)) $((y - top / 2)) click 4
 }
 hide_below() { wmctrl -i -r "$1" -b add,below; }
