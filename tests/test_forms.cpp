@@ -6,10 +6,13 @@
 #include "forms/form.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStringList>
 #include <QWidget>
 #include <QWindow>
 #include <QtTest>
+#include <algorithm>
 
 using forms::Control;
 using testing::Mouse;
@@ -53,6 +56,17 @@ protected:
     void Form_MouseMove(const forms::MouseArgs&) override { log << "window move"; }
     void Form_DragDrop(Control& source, float, float) override {
         log << "window drop " + source.name();
+    }
+};
+
+// Counts the times a window is hidden.
+class HideCounter : public QObject {
+public:
+    explicit HideCounter(QWidget& window) { window.installEventFilter(this); }
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Hide) ++count;
+        return false;
     }
 };
 
@@ -309,6 +323,41 @@ private slots:
         QVERIFY(owned.log.isEmpty());
         mouse.click(owned, {2000, 700}); // and the next click on the dialog counts
         QCOMPARE(owned.log.filter("click"), QStringList{"top click"});
+    }
+
+    // A dialog in plain sight is only raised: never hidden for a moment. One
+    // partly off the screen is moved the least that puts it whole on the
+    // screen's free area.
+    void a_press_on_a_disabled_owner_moves_a_dialog_only_to_make_it_whole_data() {
+        // Where the child left the dialog's frame: by so much from where it
+        // lies in the top-left or in the bottom-right corner of the free area.
+        QTest::addColumn<bool>("fromBottomRight");
+        QTest::addColumn<QPoint>("by");
+        QTest::newRow("in plain sight") << false << QPoint(40, 30);
+        QTest::newRow("past the right edge") << false << QPoint(5000, 30);
+        QTest::newRow("past the bottom-right corner") << true << QPoint(90, 10);
+        QTest::newRow("past the top-left corner") << false << QPoint(-120, -5);
+        QTest::newRow("past the left edge, low down") << true << QPoint(-5000, -30);
+    }
+    void a_press_on_a_disabled_owner_moves_a_dialog_only_to_make_it_whole() {
+        QFETCH(bool, fromBottomRight);
+        QFETCH(QPoint, by);
+        Playground owned;
+        owned.show(form.get());
+        form->setEnabled(false);
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        const QSize size = owned.widget()->frameGeometry().size();
+        const QPoint far = area.bottomRight() + QPoint(1, 1) - QPoint(size.width(), size.height());
+        const QPoint at = (fromBottomRight ? far : area.topLeft()) + by;
+        owned.widget()->move(at);
+        // Whole: moved the least, on each axis alone.
+        const QPoint whole(std::clamp(at.x(), area.left(), far.x()),
+                           std::clamp(at.y(), area.top(), far.y()));
+        HideCounter hides(*owned.widget());
+        mouse.click(*form, {2000, 700});
+        QCOMPARE(hides.count, 0);
+        QVERIFY(owned.widget()->isVisible());
+        QCOMPARE(owned.widget()->frameGeometry().topLeft(), whole);
     }
 
     void a_change_to_a_control_of_an_unloaded_window_is_counted() {

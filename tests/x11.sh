@@ -1,7 +1,7 @@
 # Shared by the end-to-end tests: a private Xvfb server, a window manager on
 # it, the game started and stopped, and looking at the screen with real X
 # input (xdotool) and real pixels (ImageMagick's import).
-#   source tests/x11.sh; start_xvfb [WIDTHxHEIGHT]; start_wm openbox|icewm|xfwm4
+#   source tests/x11.sh; start_xvfb [WIDTHxHEIGHT]; start_wm openbox|icewm|fluxbox|xfwm4|mutter
 # The sourcing script sets $program, the game to start.
 
 workdir=$(mktemp -d)
@@ -38,17 +38,27 @@ end_process() {
     local pid=${!1:-}
     if [[ -n $pid ]]; then
         kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-        # Not a child of the test's (wait does not wait for it): until it is
-        # gone, or only a zombie.
-        for _ in $(seq 100); do
+        # Until it is gone, or only a zombie; killed outright after 5 s
+        # (Fluxbox can hang as it ends).
+        local tries
+        for tries in $(seq 100) kill; do
             [[ $(ps -o stat= -p "$pid" 2> /dev/null) == [^Z]* ]] || break
+            [[ $tries == kill ]] && kill -KILL "$pid" 2>/dev/null
             sleep 0.05
         done
+        wait "$pid" 2>/dev/null || true
     fi
     printf -v "$1" '%s' ''
 }
 stop_xvfb() { end_process xvfb_pid; }
+
+# A session bus of the test's own, for a window manager that wants one.
+start_bus() {
+    HOME=$workdir XDG_CONFIG_HOME=$workdir XDG_CACHE_HOME=$workdir \
+        dbus-daemon --session --fork --print-address=3 --print-pid=4 \
+        3> "$workdir/bus" 4> "$workdir/bus.pid" || fail "no session bus for the window manager"
+    bus_pid=$(cat "$workdir/bus.pid")
+}
 
 # A window manager, with a home of its own so that no user's settings count.
 start_wm() {
@@ -66,16 +76,19 @@ start_wm() {
         : > "$workdir/.icewm/toolbar"
         set -- icewm
         ;;
+    fluxbox) set -- fluxbox ;;
     xfwm4)
         # Xfwm reads its settings through Xfconf, which it reaches over a
         # session bus: one of its own, ended with it (and the Xfconf daemon
         # that the bus starts goes with the bus).
-        HOME=$workdir XDG_CONFIG_HOME=$workdir XDG_CACHE_HOME=$workdir \
-            dbus-daemon --session --fork --print-address=3 --print-pid=4 \
-            3> "$workdir/bus" 4> "$workdir/bus.pid" || fail "no session bus for xfwm4"
-        bus_pid=$(cat "$workdir/bus.pid")
+        start_bus
         set -- env DBUS_SESSION_BUS_ADDRESS="$(cat "$workdir/bus")" NO_AT_BRIDGE=1 \
             xfwm4 --compositor=off --sm-client-disable
+        ;;
+    mutter)
+        start_bus
+        set -- env DBUS_SESSION_BUS_ADDRESS="$(cat "$workdir/bus")" NO_AT_BRIDGE=1 \
+            mutter --x11 --replace --sm-disable
         ;;
     *) fail "no window manager \"$wm\"" ;;
     esac
