@@ -178,14 +178,18 @@ menu_caption="VIANDOLI 2006-07"
 green="128,255,128"
 light_green="192,255,192"
 
+# A window's client area on the screen as it is now: "x y width height".
+client_rect_now() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+                             /^ *Width:/ {w = $2} /^ *Height:/ {h = $2} END {print x, y, w, h}'
+}
 # A window's client area on the screen, "x y width height", once the window
 # has stopped moving (a window manager frames it, the game may place it once
 # more) or after 5 s.
 client_rect() {
     local rect before=
     for _ in $(seq 20); do
-        rect=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
-                                       /^ *Width:/ {w = $2} /^ *Height:/ {h = $2} END {print x, y, w, h}')
+        rect=$(client_rect_now "$1")
         [[ $rect == "$before" ]] && break
         before=$rect
         sleep 0.25
