@@ -42,11 +42,10 @@ cd "$workdir"
 mkdir -m 700 "$workdir/runtime"
 export XDG_RUNTIME_DIR=$workdir/runtime
 menu_shows() {
-    local menu mx my
+    local menu
     menu=$(window "$menu_caption")
-    read -r mx my _ < <(client_rect "$menu")
-    expect_pixel $((mx + 2)) $((my + 2)) "$light_green" ||
-        fail "$1: the menu's corner is not light green: $(pixel $((mx + 2)) $((my + 2)))"
+    expect_window_pixel "$menu" 2 2 "$light_green" ||
+        fail "$1: the menu's corner is not light green: $(window_pixel "$menu" 2 2)"
 }
 start_game
 menu_shows "the installed game"

@@ -165,19 +165,39 @@ menu_caption="VIANDOLI 2006-07"
 green="128,255,128"
 light_green="192,255,192"
 
-# A window's client area on the screen, "x y width height", once the window
-# has stopped moving (a window manager frames it, the game may place it once
-# more) or after 5 s.
+# A window's client area on the screen as it is now, "x y width height".
+client_place() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
+                             /^ *Width:/ {w = $2} /^ *Height:/ {h = $2} END {print x, y, w, h}'
+}
+# The same, once the window has stopped moving (a window manager frames it,
+# the game may place it once more) or after 5 s.
 client_rect() {
     local rect before=
     for _ in $(seq 20); do
-        rect=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
-                                       /^ *Width:/ {w = $2} /^ *Height:/ {h = $2} END {print x, y, w, h}')
+        rect=$(client_place "$1")
         [[ $rect == "$before" ]] && break
         before=$rect
         sleep 0.25
     done
     echo "$rect"
+}
+# The colour of the pixel at ($2, $3) of the client area of window $1, where
+# the window is now.
+window_pixel() {
+    local x y
+    read -r x y _ < <(client_place "$1")
+    pixel $((x + $2)) $((y + $3))
+}
+# Waits up to 30 s for the pixel at ($2, $3) of window $1's client area to be
+# $4, looking each time where the window is: on a busy computer a window may
+# be placed, and painted, late.
+expect_window_pixel() {
+    for _ in $(seq 150); do
+        [[ $(window_pixel "$1" "$2" "$3") == "$4" ]] && return 0
+        sleep 0.2
+    done
+    return 1
 }
 # The frame a window manager put around a window: "left right top bottom".
 frame_extents() {
