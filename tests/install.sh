@@ -6,7 +6,8 @@
 # - the installed game starts from there, wherever the build folder is, and
 #   shows its menu on a real X server (Xvfb), and says so in one line on
 #   standard error when the font files it wants are missing;
-# - without a desktop it says so in one line and ends;
+# - without a desktop, or with one it cannot reach, it says so in one line
+#   and ends;
 # - the README's uninstall command then leaves nothing of the game behind.
 #   tests/install.sh CMAKE BUILD_DIR
 set -euo pipefail
@@ -67,12 +68,34 @@ stop_game
     grep -q "$wine_fonts/tahoma.ttf" "$workdir/game.log" && grep -q "fonts-wine" "$workdir/game.log" ||
     fail "without its fonts the game did not say which, in one line: $(cat "$workdir/game.log")"
 
-# Without a desktop, one line and exit 1.
-status=0
-env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" > "$workdir/nodesktop.log" 2>&1 || status=$?
-[[ $status -eq 1 && $(wc -l < "$workdir/nodesktop.log") -eq 1 ]] &&
-    grep -q "graphical desktop" "$workdir/nodesktop.log" ||
-    fail "without a desktop the game ended with $status and said: $(cat "$workdir/nodesktop.log")"
+# Without a desktop it can reach, one line that says so and names the display,
+# and exit 1: none named, an X server that is not there, a name that is no
+# display's, an X server that wants a key the game does not hold (here one
+# that takes every key of its file, whose key lets the test in), and a Wayland
+# display with no compositor.
+stop_xvfb
+key=$workdir/xvfb.key
+cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+xauth -q -f "$key" add :0 . "$cookie"
+start_xvfb 1024x768 -auth "$key"
+xauth -q -f "$key" add "$DISPLAY" . "$cookie"
+XAUTHORITY=$key xdpyinfo > /dev/null || fail "the X server with a key does not let the key in"
+: > "$workdir/no.key"
+while IFS='|' read -r environment says; do
+    status=0
+    # shellcheck disable=SC2086 # the environment's words
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM $environment "$program" \
+        > "$workdir/nodesktop.log" 2>&1 || status=$?
+    [[ $status -eq 1 && $(wc -l < "$workdir/nodesktop.log") -eq 1 ]] &&
+        grep -qF "$says" "$workdir/nodesktop.log" ||
+        fail "with ${environment:-no display} the game ended with $status and said: $(cat "$workdir/nodesktop.log")"
+done << EOF
+|needs a graphical desktop to show its windows (neither DISPLAY nor WAYLAND_DISPLAY is set)
+DISPLAY=:149|cannot reach the graphical desktop on display :149
+DISPLAY=garbage|cannot reach the graphical desktop on display garbage
+DISPLAY=$DISPLAY XAUTHORITY=$workdir/no.key|cannot reach the graphical desktop on display $DISPLAY
+WAYLAND_DISPLAY=viandoli-nowhere|cannot reach the graphical desktop on Wayland display viandoli-nowhere
+EOF
 
 # The README's uninstall, on this install's record.
 "$cmake" -DMANIFEST="$record" -P "$build/uninstall.cmake" > /dev/null

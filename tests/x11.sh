@@ -19,12 +19,14 @@ fail() {
     exit 1
 }
 
-# A private X server on a free display, $1 pixels large (1024x768 by default).
-# It must not reset when its last client leaves: the tests' own short-lived
-# xdotool calls are such clients, and a game connecting during a reset aborts.
+# A private X server on a free display, $1 pixels large (1024x768 by default),
+# with the further arguments of Xvfb that follow, if any. It must not reset
+# when its last client leaves: the tests' own short-lived xdotool calls are
+# such clients, and a game connecting during a reset aborts.
 start_xvfb() {
     exec 3> "$workdir/display"
-    Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp -noreset > "$workdir/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp -noreset "${@:2}" \
+        > "$workdir/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 100); do [[ -s "$workdir/display" ]] && break; sleep 0.05; done
     [[ -s "$workdir/display" ]] || fail "Xvfb did not start: $(cat "$workdir/xvfb.log")"
