@@ -76,6 +76,7 @@ stop_game
 stop_xvfb
 key=$workdir/xvfb.key
 cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
+: > "$key"
 xauth -q -f "$key" add :0 . "$cookie"
 start_xvfb 1024x768 -auth "$key"
 xauth -q -f "$key" add "$DISPLAY" . "$cookie"
