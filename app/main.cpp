@@ -115,6 +115,18 @@ QByteArray unreachable(const Desktop& desktop) {
     return wrong;
 }
 
+// Qt's accessibility bridge asks for the session bus as the first window
+// shows. With no bus named in the environment and none of the user's in
+// XDG_RUNTIME_DIR, as in a `su` or `runuser` session, libdbus would start one
+// through dbus-launch: a bus and its daemon that outlive the game. The game
+// goes without: an address of no transport leaves Qt with no bus, quietly.
+void startNoSessionBus() {
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return;
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && ::access((runtime + "/bus").constData(), F_OK) == 0) return;
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -127,6 +139,7 @@ int main(int argc, char* argv[]) {
                      "viandoli: missing %s (Debian package %s): captions are drawn in "
                      "DejaVu Sans and some do not fit their labels\n",
                      qPrintable(missing.join(QStringLiteral(", "))), forms::kFaceFilesPackage);
+    startNoSessionBus();
 
     QApplication application(argc, argv);
     // Every pointer move counts: when the game falls behind, queued-up moves

@@ -6,6 +6,8 @@
 # - the installed game starts from there, wherever the build folder is, and
 #   shows its menu on a real X server (Xvfb), and says so in one line on
 #   standard error when the font files it wants are missing;
+# - started without a session (no XDG_RUNTIME_DIR, no session bus), it leaves
+#   no process behind;
 # - without a desktop, or with one it cannot reach, it says so in one line
 #   and ends;
 # - the README's uninstall command then leaves nothing of the game behind.
@@ -37,17 +39,39 @@ entry=$prefix/share/applications/viandoli.desktop
 grep -qx 'Exec=viandoli' "$entry" || fail "the desktop entry does not start bin/viandoli"
 grep -qx 'Icon=viandoli' "$entry" || fail "the desktop entry does not show the installed icon"
 
-# Started from a folder of its own, the installed game shows its menu.
 start_xvfb
 cd "$workdir"
-mkdir -m 700 "$workdir/runtime"
-export XDG_RUNTIME_DIR=$workdir/runtime
 menu_shows() {
     local menu
     menu=$(window "$menu_caption")
     expect_window_pixel "$menu" 2 2 "$light_green" ||
         fail "$1: the menu's corner is not light green: $(window_pixel "$menu" 2 2)"
 }
+
+# Started as from `su` or `runuser`, with no XDG_RUNTIME_DIR and no session
+# bus, the first game on this X server starts no bus of its own (dbus-launch's
+# would outlive it, and serve the games after it): once it has ended, no
+# process is left with its environment. Qt says that it makes a runtime
+# folder, in the temporary folder, and nothing else is said.
+run_mark=VIANDOLI_INSTALL_CHECK=$workdir
+env -u XDG_RUNTIME_DIR -u DBUS_SESSION_BUS_ADDRESS TMPDIR="$workdir" "$run_mark" "$program" \
+    > "$workdir/game.log" 2>&1 &
+game_pid=$!
+menu_shows "the game without a session"
+stop_game
+left=$(grep -lzxF "$run_mark" /proc/[0-9]*/environ 2> /dev/null | cut -d/ -f3) || true
+if [[ -n $left ]]; then
+    processes=$(ps -o args= -p "${left//$'\n'/,}")
+    # shellcheck disable=SC2086 # one id a word
+    kill $left
+    fail "the game without a session left running: $processes"
+fi
+grep -v "^QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '$workdir/runtime-" \
+    "$workdir/game.log" && fail "the game without a session said more than Qt's runtime folder"
+
+# Started from a folder of its own, the installed game shows its menu.
+mkdir -m 700 "$workdir/runtime"
+export XDG_RUNTIME_DIR=$workdir/runtime
 start_game
 menu_shows "the installed game"
 stop_game
