@@ -7,8 +7,8 @@ set -euo pipefail
 packages=(build-essential cmake ninja-build qt6-base-dev qt6-svg-dev qt6-qpa-plugins
           fonts-wine fonts-dejavu-core libxcb1-dev)
 if [[ "${1:-}" == "--tests" ]]; then
-    packages+=(xvfb openbox icewm fluxbox xfwm4 dbus-daemon xdotool wmctrl x11-utils python3 imagemagick
-              clang-format desktop-file-utils libx11-dev libxfixes3)
+    packages+=(xvfb xauth openbox icewm fluxbox xfwm4 dbus-daemon dbus-x11 xdotool wmctrl x11-utils
+              python3 imagemagick clang-format desktop-file-utils libx11-dev libxfixes3)
 fi
 
 missing=()

@@ -28,7 +28,7 @@ desktop() { xprop "$@" | sed -n 's/.* = \([0-9]*\)$/\1/p'; }
 # The window $1's frame on the screen as it is now: "x y width height".
 frame_rect() {
     local x y w h left right top bottom
-    read -r x y w h < <(client_rect_now "$1")
+    read -r x y w h < <(client_place "$1")
     read -r left right top bottom < <(frame_extents "$1")
     echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
 }

@@ -19,12 +19,14 @@ fail() {
     exit 1
 }
 
-# A private X server on a free display, $1 pixels large (1024x768 by default).
-# It must not reset when its last client leaves: the tests' own short-lived
-# xdotool calls are such clients, and a game connecting during a reset aborts.
+# A private X server on a free display, $1 pixels large (1024x768 by default),
+# with the further arguments of Xvfb that follow, if any. It must not reset
+# when its last client leaves: the tests' own short-lived xdotool calls are
+# such clients, and a game connecting during a reset aborts.
 start_xvfb() {
     exec 3> "$workdir/display"
-    Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp -noreset > "$workdir/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp -noreset "${@:2}" \
+        > "$workdir/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 100); do [[ -s "$workdir/display" ]] && break; sleep 0.05; done
     [[ -s "$workdir/display" ]] || fail "Xvfb did not start: $(cat "$workdir/xvfb.log")"
@@ -178,23 +180,39 @@ menu_caption="VIANDOLI 2006-07"
 green="128,255,128"
 light_green="192,255,192"
 
-# A window's client area on the screen as it is now: "x y width height".
-client_rect_now() {
+# A window's client area on the screen as it is now, "x y width height".
+client_place() {
     xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
                              /^ *Width:/ {w = $2} /^ *Height:/ {h = $2} END {print x, y, w, h}'
 }
-# A window's client area on the screen, "x y width height", once the window
-# has stopped moving (a window manager frames it, the game may place it once
-# more) or after 5 s.
+# The same, once the window has stopped moving (a window manager frames it,
+# the game may place it once more) or after 5 s.
 client_rect() {
     local rect before=
     for _ in $(seq 20); do
-        rect=$(client_rect_now "$1")
+        rect=$(client_place "$1")
         [[ $rect == "$before" ]] && break
         before=$rect
         sleep 0.25
     done
     echo "$rect"
+}
+# The colour of the pixel at ($2, $3) of the client area of window $1, where
+# the window is now.
+window_pixel() {
+    local x y
+    read -r x y _ < <(client_place "$1")
+    pixel $((x + $2)) $((y + $3))
+}
+# Waits up to 30 s for the pixel at ($2, $3) of window $1's client area to be
+# $4, looking each time where the window is: on a busy computer a window may
+# be placed, and painted, late.
+expect_window_pixel() {
+    for _ in $(seq 150); do
+        [[ $(window_pixel "$1" "$2" "$3") == "$4" ]] && return 0
+        sleep 0.2
+    done
+    return 1
 }
 # The frame a window manager put around a window: "left right top bottom".
 frame_extents() {
