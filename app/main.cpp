@@ -46,6 +46,13 @@ Desktop namedDesktop(int argc, char* argv[]) {
     return desktop;
 }
 
+#ifdef VIANDOLI_XCB
+// The connection that found the X server there, held until Qt has made its
+// own: an X server whose last client leaves resets, and Qt connecting during
+// the reset would abort (the game alone on a server started for it).
+xcb_connection_t* heldX = nullptr;
+#endif
+
 // Whether the X server lets the game in: it is there, and the user holds its
 // key where the server asks for one. libxcb writes the reason a server gives
 // for turning the game away to standard error, in lines of its own: it is
@@ -58,7 +65,10 @@ bool reachesX(const QByteArray& display, QByteArray& refusal) {
                           ::dup2(caught[1], STDERR_FILENO) == STDERR_FILENO;
     xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
     const bool reached = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
+    if (reached)
+        heldX = connection;
+    else
+        xcb_disconnect(connection);
     if (catching) {
         ::dup2(standardError, STDERR_FILENO);
         char reason[512];
@@ -142,6 +152,9 @@ int main(int argc, char* argv[]) {
     startNoSessionBus();
 
     QApplication application(argc, argv);
+#ifdef VIANDOLI_XCB
+    if (heldX) xcb_disconnect(heldX);
+#endif
     // Every pointer move counts: when the game falls behind, queued-up moves
     // must not merge into the last one, or a quick drag skips the cells in
     // between. Set once the application exists: the X11 platform switches
