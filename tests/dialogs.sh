@@ -84,7 +84,7 @@ hide_and_click_menu() {
         IFS='|' read -r opener caption ok <<< "$entry"
         click_at $(at "$(origin "$menu")" $opener)
         dialog=$(window "$caption" "$menu")
-        xdotool windowmove --sync "$dialog" 500 350 # where the child dragged it
+        xdotool windowmove --sync "$dialog" 40 60 # where the child dragged it
         place=$(client_rect "$dialog")
         "hide_$how" "$dialog"
         if [[ $how != plain ]]; then
