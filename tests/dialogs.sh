@@ -79,7 +79,7 @@ hide_off_screen() {
 # sight: never unmapped), where it was or moved the least onto the screen,
 # and closed by its "OK".
 hide_and_click_menu() {
-    local how=$1 entry opener caption ok dialog place back ax ay aw ah x y w h
+    local how=$1 entry opener caption ok dialog place left back ax ay aw ah x y w h
     for entry in "${dialogs[@]}"; do
         IFS='|' read -r opener caption ok <<< "$entry"
         click_at $(at "$(origin "$menu")" $opener)
@@ -91,6 +91,7 @@ hide_and_click_menu() {
             for _ in $(seq 50); do in_sight "$dialog" || break; sleep 0.1; done
             ! in_sight "$dialog" || fail "\"$caption\" is still in sight after \"$how\""
         fi
+        left=$(frame_rect "$dialog")
         xev -id "$dialog" -event structure > "$workdir/events" 2>&1 &
         local xev_pid=$!
         sleep 0.3
@@ -108,12 +109,17 @@ hide_and_click_menu() {
                 fail "\"$caption\", in plain sight, was withdrawn at a click on the menu"
             ;;
         off_screen)
-            # Flush with the corner it went past (give or take the rounding
-            # of a scaled screen).
-            read -r x y w h < <(frame_rect "$dialog")
+            # Moved the least: flush with each edge it went past, and not
+            # moved along an edge it did not (give or take the rounding of a
+            # scaled screen).
+            read -r x y w h <<< "$left"
             read -r ax ay aw ah < <(work_area)
-            ((x + w >= ax + aw - scale && y + h >= ay + ah - scale)) ||
-                fail "\"$caption\" came back at $(frame_rect "$dialog"), not in the corner of $(work_area)"
+            local want_x=$((x + w > ax + aw ? ax + aw - w : x))
+            local want_y=$((y + h > ay + ah ? ay + ah - h : y))
+            read -r x y _ < <(frame_rect "$dialog")
+            (((x - want_x) ** 2 < scale ** 2 && (y - want_y) ** 2 < scale ** 2)) ||
+                fail "\"$caption\", left at $left, came back at $(frame_rect "$dialog"), not" \
+                    "at $want_x $want_y, whole in $(work_area)"
             ;;
         esac
         [[ $how == off_screen || $back == "$place" ]] ||

@@ -45,7 +45,7 @@ end_process() {
         local tries
         for tries in $(seq 100) kill; do
             [[ $(ps -o stat= -p "$pid" 2> /dev/null) == [^Z]* ]] || break
-            [[ $tries == kill ]] && kill -KILL "$pid" 2>/dev/null
+            [[ $tries == kill ]] && { disown "$pid" 2>/dev/null; kill -KILL "$pid" 2>/dev/null; }
             sleep 0.05
         done
         wait "$pid" 2>/dev/null || true
