@@ -188,9 +188,8 @@ void raise(QWidget& window) {
 // go. A child of the window, so that it goes with it.
 class Return : public QObject, public QAbstractNativeEventFilter {
 public:
-    Return(QWidget& window, QPoint frameAt)
-        : QObject(&window), window_(window), at_(window.geometry().topLeft()),
-          moved_(frameAt != window.frameGeometry().topLeft()), frameAt_(frameAt) {
+    explicit Return(QWidget& window)
+        : QObject(&window), window_(window), at_(window.geometry().topLeft()) {
         setObjectName(QLatin1String(kReturnName));
         patience_.setSingleShot(true);
         patience_.setInterval(kPatience);
@@ -287,25 +286,22 @@ private:
         // Shown again minimised it would stay minimised.
         if (window_.windowState() & Qt::WindowMinimized)
             window_.setWindowState(window_.windowState() & ~Qt::WindowMinimized);
+        // Where it stood. A window the program placed keeps its place by
+        // itself (its frame goes where the window manager leaves it when it
+        // lets it go); one the window manager placed would be placed anew,
+        // unless its client area is asked back where it was.
+        // Where it stood. A window the program placed keeps its place by
+        // itself (its frame goes where the window manager leaves it when it
+        // lets it go); one the window manager placed would be placed anew,
+        // unless its client area is asked back where it was.
         QWindow* native = window_.windowHandle();
-        if (native && moved_) {
-            // Whole on the screen: its frame where it lies whole.
-            native->setFramePosition(frameAt_);
-        } else if (native && !window_.testAttribute(Qt::WA_Moved)) {
-            // Where it stood. A window the program placed keeps its place by
-            // itself (its frame goes where the window manager leaves it when
-            // it lets it go); one the window manager placed would be placed
-            // anew, unless its client area is asked back where it was.
-            native->setPosition(at_);
-        }
+        if (native && !window_.testAttribute(Qt::WA_Moved)) native->setPosition(at_);
         window_.show();
         raise(window_);
     }
 
     QWidget& window_;
     const QPoint at_;
-    const bool moved_;
-    const QPoint frameAt_;
     QTimer patience_;
     Step step_ = Step::Withdrawing;
     bool watching_ = false;
@@ -324,14 +320,14 @@ Return* onItsWay(const QWidget& window) {
 
 void bringBack(QWidget& window) {
     if (onItsWay(window) || !window.isVisible()) return;
-    const QPoint whole = wholeOnScreen(window);
-    if (hidden(window)) {
-        (new Return(window, whole))->start();
-        return;
-    }
-    // In plain sight: in front, and whole on the screen.
-    if (whole != window.frameGeometry().topLeft()) window.move(whole);
-    raise(window);
+    // Whole on the screen first: the window manager moves its frame, and
+    // leaves it there when it lets the window go.
+    if (const QPoint whole = wholeOnScreen(window); whole != window.frameGeometry().topLeft())
+        window.move(whole);
+    if (hidden(window))
+        (new Return(window))->start();
+    else
+        raise(window);
 }
 
 void stopBringingBack(QWidget& window) { delete onItsWay(window); }

@@ -74,6 +74,10 @@ hide_off_screen() {
     xdotool mouseup 1
 }
 
+# Off the screen and hidden as well: it comes back whole all the same.
+hide_off_screen_and_below() { hide_off_screen "$1" && sleep 0.3 && hide_below "$1"; }
+hide_off_screen_and_elsewhere() { hide_off_screen "$1" && sleep 0.3 && hide_elsewhere "$1"; }
+
 # Opens each dialog from the menu, hides it with "hide_$1 ID", clicks the
 # menu once, and expects the dialog back in sight within 5 s (in plain
 # sight: never unmapped), where it was or moved the least onto the screen,
@@ -108,7 +112,7 @@ hide_and_click_menu() {
             ! grep -q UnmapNotify "$workdir/events" ||
                 fail "\"$caption\", in plain sight, was withdrawn at a click on the menu"
             ;;
-        off_screen)
+        off_screen*)
             # Moved the least: flush with each edge it went past, and not
             # moved along an edge it did not (give or take the rounding of a
             # scaled screen).
@@ -122,7 +126,7 @@ hide_and_click_menu() {
                     "at $want_x $want_y, whole in $(work_area)"
             ;;
         esac
-        [[ $how == off_screen || $back == "$place" ]] ||
+        [[ $how == off_screen* || $back == "$place" ]] ||
             fail "\"$caption\" came back at $back, not where it was: $place ($how)"
         click_at $(at "$(origin "$dialog")" $ok)
         gone "$caption" "$dialog" || fail "\"$caption\" did not close with its \"OK\" after \"$how\""

@@ -4,7 +4,8 @@
 # dialog in plain sight is only raised; one kept below (Fluxbox keeps that
 # across a withdrawal unless asked out of it) or moved to another workspace
 # comes back where it was; one dragged past the screen's bottom-right corner
-# comes back whole, moved the least. At scale 1, and on a screen scaled twice.
+# (and kept below as well) comes back whole, moved the least. At scale 1, and
+# on a screen scaled twice.
 #   tests/smoke_dialogs_fluxbox.sh path/to/viandoli
 set -euo pipefail
 
@@ -12,7 +13,7 @@ program=$1
 source "$(dirname "$0")/x11.sh"
 source "$(dirname "$0")/dialogs.sh"
 
-play_under fluxbox 1024x768 1 plain below elsewhere off_screen
+play_under fluxbox 1024x768 1 plain below elsewhere off_screen off_screen_and_below
 play_under fluxbox 2560x1440 2 below off_screen
 
 echo "smoke_dialogs_fluxbox: the credits and the instructions come back at one click on the" \
