@@ -290,10 +290,6 @@ private:
         // itself (its frame goes where the window manager leaves it when it
         // lets it go); one the window manager placed would be placed anew,
         // unless its client area is asked back where it was.
-        // Where it stood. A window the program placed keeps its place by
-        // itself (its frame goes where the window manager leaves it when it
-        // lets it go); one the window manager placed would be placed anew,
-        // unless its client area is asked back where it was.
         QWindow* native = window_.windowHandle();
         if (native && !window_.testAttribute(Qt::WA_Moved)) native->setPosition(at_);
         window_.show();

@@ -25,13 +25,6 @@ menu_point="11400 600"
 # The window manager's states of the window $1, one a line.
 states() { xprop -id "$1" _NET_WM_STATE | sed -n 's/.*= //p' | tr -d ' ' | tr ',' '\n'; }
 desktop() { xprop "$@" | sed -n 's/.* = \([0-9]*\)$/\1/p'; }
-# The window $1's frame on the screen as it is now: "x y width height".
-frame_rect() {
-    local x y w h left right top bottom
-    read -r x y w h < <(client_place "$1")
-    read -r left right top bottom < <(frame_extents "$1")
-    echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
-}
 # Whether the window $1 is in sight: mapped, neither rolled up, minimised nor
 # kept below, on the current workspace, and its whole frame on the screen's
 # free area.
@@ -42,7 +35,7 @@ in_sight() {
     on=$(desktop -id "$1" _NET_WM_DESKTOP)
     current=$(desktop -root _NET_CURRENT_DESKTOP)
     [[ $on == "$current" || $on == 4294967295 ]] || return 1
-    read -r x y w h < <(frame_rect "$1")
+    read -r x y w h < <(frame_place "$1")
     read -r ax ay aw ah < <(work_area)
     ((x >= ax && y >= ay && x + w <= ax + aw && y + h <= ay + ah))
 }
@@ -95,7 +88,7 @@ hide_and_click_menu() {
             for _ in $(seq 50); do in_sight "$dialog" || break; sleep 0.1; done
             ! in_sight "$dialog" || fail "\"$caption\" is still in sight after \"$how\""
         fi
-        left=$(frame_rect "$dialog")
+        left=$(frame_place "$dialog")
         xev -id "$dialog" -event structure > "$workdir/events" 2>&1 &
         local xev_pid=$!
         sleep 0.3
@@ -103,7 +96,7 @@ hide_and_click_menu() {
         for _ in $(seq 50); do in_sight "$dialog" && break; sleep 0.1; done
         in_sight "$dialog" || fail "one click on the menu did not bring back \"$caption\" ($how):" \
             "$(xwininfo -id "$dialog" | grep 'Map State') $(states "$dialog" | xargs)" \
-            "frame $(frame_rect "$dialog") in $(work_area)"
+            "frame $(frame_place "$dialog") in $(work_area)"
         sleep 0.3
         end_process xev_pid
         back=$(client_rect "$dialog")
@@ -120,9 +113,9 @@ hide_and_click_menu() {
             read -r ax ay aw ah < <(work_area)
             local want_x=$((x + w > ax + aw ? ax + aw - w : x))
             local want_y=$((y + h > ay + ah ? ay + ah - h : y))
-            read -r x y _ < <(frame_rect "$dialog")
+            read -r x y _ < <(frame_place "$dialog")
             (((x - want_x) ** 2 < scale ** 2 && (y - want_y) ** 2 < scale ** 2)) ||
-                fail "\"$caption\", left at $left, came back at $(frame_rect "$dialog"), not" \
+                fail "\"$caption\", left at $left, came back at $(frame_place "$dialog"), not" \
                     "at $want_x $want_y, whole in $(work_area)"
             ;;
         esac

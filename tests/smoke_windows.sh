@@ -40,14 +40,6 @@ expect_inside() {
         fail "$1 ($w x $h at $x, $y) is not inside $aw x $ah at $ax, $ay"
 }
 
-# The frame of the window $1 on the screen: "x y width height".
-frame_rect() {
-    local x y w h left right top bottom
-    read -r x y w h < <(client_rect "$1")
-    read -r left right top bottom < <(frame_extents "$1")
-    echo $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))
-}
-
 # The screen point of the twips ($2, $3) of the window $1's client area.
 screen_point() {
     local ox oy

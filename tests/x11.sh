@@ -218,6 +218,17 @@ expect_window_pixel() {
 frame_extents() {
     xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.* = \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\)$/\1 \2 \3 \4/p'
 }
+# The frame of the window $1 on the screen, "x y width height", around its
+# client area at $2 ("x y width height").
+frame_around() {
+    local x y w h left right top bottom
+    read -r x y w h <<< "$2"
+    read -r left right top bottom < <(frame_extents "$1")
+    echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
+}
+# The frame of the window $1 as it is now; and once the window has stopped moving.
+frame_place() { frame_around "$1" "$(client_place "$1")"; }
+frame_rect() { frame_around "$1" "$(client_rect "$1")"; }
 # What panels and task bars leave free of the screen: "x y width height".
 work_area() {
     xprop -root _NET_WORKAREA | sed -n 's/.* = \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\).*/\1 \2 \3 \4/p'
